@@ -81,7 +81,7 @@ function lakes(project, detail) {
  * { bounds, toleranceAt, smallestIsland, smallestLake }, the last two being areas.
  */
 export function outlines(map, detail) {
-  const { resolution = '50m', smoothing } = map.source ?? {};
+  const { resolution = '50m', smoothing } = map;
   const topology = require(`world-atlas/countries-${resolution}.json`);
   const project = projection(map.framing);
   const flat = flatten(topology, project, { ...detail, smoothing });

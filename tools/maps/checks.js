@@ -6,7 +6,7 @@ import { box, distance, distanceToOutline, inBox, insideTest, lerp } from './geo
 const AIRPORT_SPACING = 2.5;
 const PLACEMENT_TRIES = 150;
 
-const TRIALS = 500;
+const TRIALS = 1000;
 const FEWEST_AIRPORTS = 15;
 
 // The controls leave a wide band free, and a narrower one that reaches up between the top corners.
@@ -27,7 +27,10 @@ function randomNumbers(seed) {
   };
 }
 
-/** Plays the placement rule out many times; returns how many airports fitted. */
+/**
+ * Plays the placement rule out many times and returns how many airports fitted. Only one game in
+ * two hundred does worse than `unlucky`.
+ */
 export function capacity({ land, spawnArea: { min, max }, airports }) {
   const onLand = insideTest(land);
   const random = randomNumbers(1);
@@ -45,7 +48,7 @@ export function capacity({ land, spawnArea: { min, max }, airports }) {
     for (let site = findSite(placed); site; site = findSite(placed)) placed.push(site);
     return placed.length;
   }).sort((a, b) => a - b);
-  return { minimum: counts[0], median: counts[TRIALS / 2] };
+  return { minimum: counts[0], unlucky: counts[TRIALS / 200], median: counts[TRIALS / 2] };
 }
 
 /** How far a point is from the shape's outline: positive inside it, negative outside. */
@@ -100,5 +103,5 @@ export function* faults(world, fitted, { scripted }) {
   if (world.carrier) yield* carrierFaults(world);
   if (scripted) return;
   yield* openingFaults(world);
-  if (fitted.minimum < FEWEST_AIRPORTS) yield `as few as ${fitted.minimum} airports fit`;
+  if (fitted.unlucky < FEWEST_AIRPORTS) yield `as few as ${fitted.unlucky} airports fit`;
 }

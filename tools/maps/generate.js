@@ -12,8 +12,8 @@ const ASSETS = new URL('../../assets/', import.meta.url);
 const MAIN_VIEW = box(-19, -11, 19, 11);
 const DETAIL = {
   bounds: box(-30, -18, 30, 18),
-  toleranceAt: (point) => (inBox(MAIN_VIEW, point) ? 0.015 : 0.035),
-  smallestIsland: 0.012,
+  toleranceAt: (point) => (inBox(MAIN_VIEW, point) ? 0.016 : 0.045),
+  smallestIsland: 0.02,
   smallestLake: 0.1,
 };
 
@@ -62,8 +62,8 @@ function generate(map) {
   const fitted = capacity(world);
   const points = [world.land, world.otherLand, world.graticule].flat(2).length;
   console.log(
-    `${map.name.padEnd(10)} airports: median ${fitted.median}, minimum ${fitted.minimum}; ` +
-      `${points} points, ${mapSize} KB; picture ${pictureSize} KB`,
+    `${map.name.padEnd(10)} airports: median ${fitted.median}, unlucky ${fitted.unlucky}, ` +
+      `minimum ${fitted.minimum}; ${points} points, ${mapSize} KB; picture ${pictureSize} KB`,
   );
   for (const fault of faults(world, fitted, map)) {
     console.error(`${map.name}: ${fault}`);

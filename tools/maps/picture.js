@@ -2,14 +2,15 @@
 // opacity, so the land is cut to the square here and the corners are painted over.
 
 import { graticule, outlines } from './atlas.js';
-import { box, boxShape, grow, intersect, simplify } from './geometry.js';
+import { box, boxShape, grow, intersect, simplify, subtract } from './geometry.js';
 
 // In pixels.
 const SIZE = 400;
 const CORNER_RADIUS = 20;
 const SHALLOWS_WIDTH = 2.6;
-const TOLERANCE = 0.4;
-const SMALLEST_ISLAND = 4;
+const TOLERANCE = 0.55;
+const SHALLOWS_TOLERANCE = 0.8;
+const SMALLEST_ISLAND = 12;
 const SMALLEST_LAKE = 24;
 
 const INK = '#25324a';
@@ -68,15 +69,15 @@ function terrain(map, bounds, pixel, toPixels) {
     smallestIsland: SMALLEST_ISLAND * pixel ** 2,
     smallestLake: SMALLEST_LAKE * pixel ** 2,
   };
-  const { land, otherLand } = outlines(map, detail);
+  const { land, otherLand } = outlines({ ...map, smoothing: 0 }, detail);
   const shallows = intersect(grow(otherLand, SHALLOWS_WIDTH * pixel), boxShape(bounds))
-    .map((ring) => simplify(ring, detail.toleranceAt))
+    .map((ring) => simplify(ring, () => SHALLOWS_TOLERANCE * pixel))
     .filter((ring) => ring.length > 2);
   const data = (lines, end) => lines.map((line) => pathData(line.map(toPixels)) + end).join('');
   return [
     filled(data(boxShape(bounds), 'z'), map.palette.sea),
     filled(data(shallows, 'z'), map.palette.shallows),
-    filled(data(otherLand, 'z'), map.palette.otherLand),
+    filled(data(subtract(otherLand, land), 'z'), map.palette.otherLand),
     filled(data(land, 'z'), map.palette.land),
     stroked(data(graticule(map, detail), ''), INK, 0.7, { opacity: 0.06 }),
   ];

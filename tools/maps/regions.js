@@ -1,5 +1,5 @@
 // Groups of countries, spelled as in the data. It lists some disputed ground on its own (Kosovo,
-// N. Cyprus, Siachen Glacier, Somaliland), which has to be named too or it would show as a hole.
+// N. Cyprus, Siachen Glacier, Somaliland, W. Sahara), which must be named too or would be left out.
 
 export const NORTHERN_EUROPE = [
   'Åland', 'Belarus', 'Belgium', 'Czechia', 'Denmark', 'Estonia', 'Faeroe Is.', 'Finland',
@@ -21,7 +21,7 @@ export const ARABIA = [
   'Bahrain', 'Iraq', 'Kuwait', 'Oman', 'Qatar', 'Saudi Arabia', 'United Arab Emirates', 'Yemen',
 ];
 
-export const NORTH_AFRICA = ['Algeria', 'Egypt', 'Libya', 'Morocco', 'Tunisia'];
+export const NORTH_AFRICA = ['Algeria', 'Egypt', 'Libya', 'Morocco', 'Tunisia', 'W. Sahara'];
 
 export const SUB_SAHARAN_AFRICA = [
   'Angola', 'Benin', 'Botswana', 'Burkina Faso', 'Burundi', 'Cabo Verde', 'Cameroon',
@@ -37,8 +37,12 @@ export const CENTRAL_AMERICA = [
   'Belize', 'Costa Rica', 'El Salvador', 'Guatemala', 'Honduras', 'Nicaragua', 'Panama',
 ];
 
+export const CENTRAL_ASIA = [
+  'Kazakhstan', 'Kyrgyzstan', 'Tajikistan', 'Turkmenistan', 'Uzbekistan',
+];
+
 export const SOUTH_ASIA = [
-  'Afghanistan', 'Bangladesh', 'Bhutan', 'India', 'Nepal', 'Pakistan', 'Siachen Glacier',
+  'Afghanistan', 'Bangladesh', 'Bhutan', 'India', 'Iran', 'Nepal', 'Pakistan', 'Siachen Glacier',
   'Sri Lanka',
 ];
 

@@ -1,0 +1,36 @@
+#include "engine/text_field.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/utf8.hpp"
+
+namespace velarion {
+
+void TextField::onEnable() {
+    if (focusOnEnable) scene().controls.focus = *this;
+}
+
+void TextField::update() {
+    const bool focused = scene().controls.focus.is(*this);
+    if (focused) {
+        for (const InputEvent& event : engine().input.typed()) {
+            if (object().active()) type(event);
+        }
+    }
+    label->showsCaret = focused && engine().clock.frame() % Clock::stepsPerSecond < 36;
+    if (placeholder) placeholder->setActive(text().empty());
+}
+
+void TextField::type(const InputEvent& event) const {
+    std::string edited = text();
+    if (const auto* typed = std::get_if<TextEvent>(&event)) {
+        utf8::appendPrintable(edited, typed->utf8, maxLength);
+        setText(edited);
+    } else if (std::get<Key>(event) == Key::backspace) {
+        utf8::dropLast(edited);
+        setText(edited);
+    } else if (std::get<Key>(event) == Key::enter) {
+        onSubmit();
+    }
+}
+
+}  // namespace velarion

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/host.hpp"
+
+namespace velarion {
+
+/// A reply longer than this is a failure.
+inline constexpr std::size_t longestWebReply = 64 * 1024;
+
+/// Starts a GET of an http or https address on a thread of its own. Nothing ever waits for that thread:
+/// neither destroying the request nor leaving the program.
+std::unique_ptr<WebRequest> httpGet(const std::string& address);
+
+}  // namespace velarion

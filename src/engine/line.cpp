@@ -8,11 +8,14 @@ namespace velarion {
 
 void Line::paint(const Painter& painter) const {
     if (points.size() < 2) return;
-    const float pixels = width * painter.pixelsPerUnit;
+    const Vec2 origin = local ? object().xy() : Vec2();
+    const Vec2 scale = local ? object().scale() : Vec2(1);
+    const auto toPixels = [&](Vec2 point) { return painter.toPixels(origin + point * scale); };
+    const float pixels = width * scale.x * painter.pixelsPerUnit;
     draw::Stroke stroke{{}, pixels, pixels, shownColour(), shownColour()};
-    Bounds reach{painter.toPixels(points.front()), painter.toPixels(points.front())};
+    Bounds reach{toPixels(points.front()), toPixels(points.front())};
     for (const Vec2 point : points) {
-        const Vec2 pixel = stroke.points.emplace_back(painter.toPixels(point));
+        const Vec2 pixel = stroke.points.emplace_back(toPixels(point));
         reach = {glm::min(reach.min, pixel - pixels), glm::max(reach.max, pixel + pixels)};
     }
     if (reach.overlaps(painter.window)) painter.list.commands.emplace_back(std::move(stroke));

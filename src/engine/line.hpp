@@ -1,4 +1,4 @@
-// Lines through points given in world units, whatever their object's own place.
+// Lines through points given in world units, whatever their object's own place, unless said otherwise.
 #pragma once
 
 #include <deque>
@@ -15,6 +15,8 @@ public:
 
     std::vector<Vec2> points;
     float width;
+    /// Points and width are in the object's own units instead, and move with it.
+    bool local = false;
 
     void paint(const Painter& painter) const override;
 };

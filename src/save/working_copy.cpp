@@ -71,4 +71,8 @@ void _data_posielane_do_data::zmenilo_sa_bestScore() {
     onBestScoreRose();
 }
 
+_data_posielane_do_data& menuWorkingCopy() {
+    return engine().scene().tagged(menuControlTag).get<_data_posielane_do_data>();
+}
+
 }  // namespace velarion

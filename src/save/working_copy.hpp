@@ -38,4 +38,8 @@ private:
     void zmenilo_sa_bestScore();
 };
 
+/// The menu object that carries its one working copy.
+inline constexpr std::string_view menuControlTag = "CamControll";
+_data_posielane_do_data& menuWorkingCopy();
+
 }  // namespace velarion

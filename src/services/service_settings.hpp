@@ -13,6 +13,8 @@ struct ServiceSettings {
     std::string leaderboardID;
     /// In the order of `allMaps`.
     std::array<std::string, allMaps.size()> achievementIDs;
+
+    const std::string& achievementID(Map map) const { return achievementIDs[static_cast<std::size_t>(map)]; }
 };
 
 }  // namespace velarion

@@ -67,7 +67,6 @@ Object& pill(Object& parent, Vec2 at, Vec2 size, Colour fill) {
 }
 
 Image& overlay(Object& parent, float alpha) {
-    constexpr Vec2 largerThanAnyWindow{20000, 20000};
     Object& sheet = blocking(parent.addChild("Overlay", {}, largerThanAnyWindow));
     return sheet.add<Image>(Sprite::box(0, theme::ink), white.withAlpha(alpha));
 }

@@ -48,6 +48,7 @@ Image& picture(Object& parent, const std::string& art, Vec2 at, Vec2 size, Colou
 Object& card(Object& parent, Vec2 at, Vec2 size, Colour fill = white);
 Object& pill(Object& parent, Vec2 at, Vec2 size, Colour fill = white);
 
+inline constexpr Vec2 largerThanAnyWindow{20000, 20000};
 /// Dims and blocks the whole window.
 Image& overlay(Object& parent, float alpha);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <SDL2/SDL_error.h>
+#include <SDL2/SDL_surface.h>
 #include <fmt/core.h>
 
 #include <memory>
@@ -17,6 +18,8 @@ struct Releaser {
 
 template <class Resource, auto release>
 using Owned = std::unique_ptr<Resource, Releaser<release>>;
+
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 /// Throws "cannot ACTION: " and SDL's reason.
 [[noreturn]] inline void fail(std::string_view action) {

@@ -57,14 +57,14 @@ Picture ArtLibrary::rasterise(std::string_view name, Point size) {
     const int factor = oversampling(std::max(size.x, size.y));
     const sdl::Owned<SDL_RWops, SDL_RWclose> stream(
         SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
-    SDL_Surface* surface =
-        stream ? IMG_LoadSizedSVG_RW(stream.get(), size.x * factor, size.y * factor) : nullptr;
+    const sdl::Surface surface(stream ? IMG_LoadSizedSVG_RW(stream.get(), size.x * factor, size.y * factor)
+                                      : nullptr);
     if (!surface) sdl::fail(fmt::format("draw {}.svg", (folder_ / name).string()));
 
     // Rounding can add an empty row or column, which would push the art off centre.
     surface->w = std::min(surface->w, size.x * factor);
     surface->h = std::min(surface->h, size.y * factor);
-    Picture picture = Picture::adopt(surface);
+    Picture picture(*surface);
     return factor == 1 ? std::move(picture) : picture.reduced(factor);
 }
 

@@ -75,8 +75,8 @@ Picture Fonts::rasterise(Face face, const std::string& text, int steps) {
     TTF_Font* pen = typeface(face).pen.get();
     if (std::exchange(typeface(face).penSteps, steps) != steps)
         TTF_SetFontSizeDPI(pen, steps, dotsPerInch, dotsPerInch);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(pen, text.c_str(), {255, 255, 255, 255});
-    return surface ? Picture::adopt(surface) : Picture();  // A text of no width gives no surface.
+    const sdl::Surface surface(TTF_RenderUTF8_Blended(pen, text.c_str(), {255, 255, 255, 255}));
+    return surface ? Picture(*surface) : Picture();  // A text of no width gives no surface.
 }
 
 }  // namespace velarion

@@ -5,12 +5,15 @@
 #include <glm/vec4.hpp>
 #include <glm/vector_relational.hpp>
 
-#include "platform/sdl.hpp"
-
 namespace velarion {
 namespace {
 
-using Surface = sdl::Owned<SDL_Surface, SDL_FreeSurface>;
+Pixel withStraightAlpha(Pixel pixel) {
+    const Pixel alpha = pixel >> 24;
+    if (alpha == 0 || alpha == 0xff) return pixel;
+    const auto channel = [=](int shift) { return (pixel >> shift & 0xff) * 255 / alpha << shift; };
+    return alpha << 24 | channel(16) | channel(8) | channel(0);
+}
 
 Pixel average(const Picture& picture, const Rect& square) {
     const Rect present = square.within(picture.rect());
@@ -33,16 +36,13 @@ Rect Rect::touchedBy(const Bounds& area) const {
             glm::ceil(glm::clamp(area.max, Vec2(min), Vec2(max)))};
 }
 
-Picture Picture::adopt(SDL_Surface* surface) {
-    const Surface source(surface);
-    Picture picture({source->w, source->h});
-    if (picture.rect().empty()) return picture;
-    if (SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels, source->pitch,
-                          SDL_PIXELFORMAT_ARGB8888, picture.pixels_.data(), picture.bytesPerRow()) != 0) {
+Picture::Picture(const SDL_Surface& surface) : Picture(Point(surface.w, surface.h)) {
+    if (pixels_.empty()) return;
+    if (SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch,
+                          SDL_PIXELFORMAT_ARGB8888, pixels_.data(), bytesPerRow()) != 0) {
         sdl::fail("convert a picture");
     }
-    for (Pixel& pixel : picture.pixels_) pixel = tinted(pixel | 0xff000000, (pixel >> 24) * 0x01010101);
-    return picture;
+    for (Pixel& pixel : pixels_) pixel = tinted(pixel | 0xff000000, (pixel >> 24) * 0x01010101);
 }
 
 Picture Picture::reduced(int factor) const {
@@ -57,14 +57,15 @@ Picture Picture::reduced(int factor) const {
     return smaller;
 }
 
+sdl::Surface Picture::toSurface() const {
+    sdl::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size_.x, size_.y, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) sdl::fail("convert a picture");
+    std::ranges::transform(pixels_, static_cast<Pixel*>(surface->pixels), withStraightAlpha);
+    return surface;
+}
+
 void Picture::savePng(const std::filesystem::path& file) const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size_.x, size_.y, 24, SDL_PIXELFORMAT_RGB24));
-    if (!surface ||
-        SDL_ConvertPixels(size_.x, size_.y, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), bytesPerRow(),
-                          SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) != 0 ||
-        IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-        sdl::fail("write " + file.string());
-    }
+    if (IMG_SavePNG(toSurface().get(), file.c_str()) != 0) sdl::fail("write " + file.string());
 }
 
 }  // namespace velarion

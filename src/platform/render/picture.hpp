@@ -7,8 +7,7 @@
 
 #include "engine/math.hpp"
 #include "platform/render/pixel.hpp"
-
-struct SDL_Surface;
+#include "platform/sdl.hpp"
 
 namespace velarion {
 
@@ -36,8 +35,8 @@ public:
     Picture() = default;
     /// Transparent.
     explicit Picture(Point size) : size_(size), pixels_(static_cast<std::size_t>(size.x) * size.y) {}
-    /// Takes over a 32-bit surface with straight alpha, and frees it.
-    static Picture adopt(SDL_Surface* surface);
+    /// From a 32-bit surface with straight alpha.
+    explicit Picture(const SDL_Surface& surface);
 
     Point size() const { return size_; }
     Rect rect() const { return {{}, size_}; }
@@ -59,7 +58,8 @@ public:
     /// Each square of `factor` by `factor` pixels averaged into one, about the same centre.
     Picture reduced(int factor) const;
 
-    /// Without the alpha channel.
+    /// With straight alpha.
+    sdl::Surface toSurface() const;
     void savePng(const std::filesystem::path& file) const;
 
 private:

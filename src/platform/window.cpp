@@ -1,6 +1,7 @@
 #include "platform/window.hpp"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/viewport.hpp"
 
@@ -26,6 +27,22 @@ Point firstSize() {
     return glm::max(glm::min(Point(Viewport::sheet), Point(room.w, room.h)), smallestWindow);
 }
 
+/// Without one, OpenGL is emulated, which is slower to start and to run than SDL's software renderer.
+bool hasGraphicsCard() {
+    std::error_code unknown;
+    return std::filesystem::exists("/dev/dri", unknown) || std::filesystem::exists("/dev/nvidiactl", unknown);
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window) {
+    // Only X11 can show a picture without OpenGL.
+    const bool x11 = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+    if (!x11 || hasGraphicsCard() || SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+        if (auto* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) return renderer;
+    }
+    if (x11) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 Window::Window(const char* title, const Picture& icon, bool fullscreen) {
@@ -37,12 +54,7 @@ Window::Window(const char* title, const Picture& icon, bool fullscreen) {
         SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
     if (!window_) sdl::fail("open a window");
 
-    renderer_.reset(
-        SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer_) {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-    }
+    renderer_.reset(createRenderer(window_.get()));
     if (!renderer_) sdl::fail("draw in the window");
 
     SDL_SetWindowMinimumSize(window_.get(), smallestWindow.x, smallestWindow.y);

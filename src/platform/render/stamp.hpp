@@ -17,7 +17,7 @@ struct Stamp {
     /// Counter-clockwise as seen.
     float degrees = 0;
     Colour tint = white;
-    /// Promises a picture without transparency and no tint, which is quicker to copy.
+    /// Promises an upright, untinted picture without transparency, which is quicker to lay.
     bool opaque = false;
 };
 

@@ -22,7 +22,8 @@ constexpr Vec2 actionSize{180, 56};
 void addSoundSwitch(Object& sheet) {
     Button& press = surfaceButton(sheet, actionAt, actionSize, Sprite::pill(theme::ink));
     auto& toggle = sheet.add<menu_zvuk_ikona>();
-    toggle.btn_vol = picture(press.object(), "icons/sound-on", {-30, 0}, Vec2(30)).object();
+    toggle.btn_vol = press.object().addChild("Sound icon", {-30, 0}, Vec2(30));
+    toggle.btn_vol->add<Image>();
     toggle.volume_on = Sprite::art("icons/sound-on");
     toggle.volume_off = Sprite::art("icons/sound-off");
     press.onClick.add("volume_on_off", toggle, &menu_zvuk_ikona::volume_on_off);

@@ -62,6 +62,8 @@ public:
     sdl::Surface toSurface() const;
     void savePng(const std::filesystem::path& file) const;
 
+    bool operator==(const Picture&) const = default;
+
 private:
     Point size_{};
     std::vector<Pixel> pixels_;

@@ -1,0 +1,58 @@
+#include "platform/http.hpp"
+
+#include <gmock/gmock.h>
+
+#include "support/loopback_server.hpp"
+
+namespace velarion {
+namespace {
+
+using Reply = LoopbackServer::Reply;
+
+void waitUntil(const std::function<bool()>& condition) {
+    for (int tries = 0; tries < 10'000 && !condition(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(condition());
+}
+
+std::optional<std::string> fetch(const std::string& address) {
+    const auto request = httpGet(address);
+    waitUntil([&] { return request->done(); });
+    return request->body();
+}
+
+TEST(Http, GivesTheBodyOfAGoodReplyOnly) {
+    const std::pair<Reply, bool> cases[] = {
+        {{200, "hello"}, true},
+        {{200, std::string(longestWebReply, 'x')}, true},
+        {{200, std::string(longestWebReply + 1, 'x')}, false},
+        {{304, ""}, false},
+        {{404, "gone"}, false},
+        {{500, "broken"}, false},
+    };
+    for (const auto& [reply, good] : cases) {
+        const LoopbackServer server(reply);
+        EXPECT_TRUE(fetch(server.address() + "/a/b") == (good ? std::optional(reply.body) : std::nullopt))
+            << reply.status << " with " << reply.body.size() << " bytes";
+        EXPECT_THAT(server.requests(), testing::ElementsAre("GET /a/b HTTP/1.1"));
+    }
+}
+
+TEST(Http, FailsOnARefusedConnectionAndOnOtherAddresses) {
+    const std::string closed = LoopbackServer(std::nullopt).address();
+    for (const std::string& address : {closed, std::string("file:///etc/passwd"), std::string("http://")}) {
+        EXPECT_EQ(fetch(address), std::nullopt) << address;
+    }
+}
+
+TEST(Http, AnUnansweredRequestHoldsUpNoOther) {
+    const LoopbackServer silent(std::nullopt);
+    const LoopbackServer prompt(Reply{200, "here"});
+    const auto unanswered = httpGet(silent.address());
+    waitUntil([&] { return !silent.requests().empty(); });
+    EXPECT_EQ(fetch(prompt.address()), "here");
+    EXPECT_FALSE(unanswered->done());
+}
+
+}  // namespace
+}  // namespace velarion

@@ -1,0 +1,28 @@
+# Sourced by play.sh, test.sh and .ci/run: the Debian packages that each needs, and their installation.
+
+packages_to_play=(
+    g++ cmake ninja-build pkgconf
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libcurl4-openssl-dev
+    libcli11-dev libfmt-dev libglm-dev libspdlog-dev nlohmann-json3-dev
+    ca-certificates fonts-dejavu-core fonts-quicksand xdg-utils
+)
+packages_to_test=("${packages_to_play[@]}" libgmock-dev libgtest-dev)
+packages_for_ci=("${packages_to_test[@]}" clang-format xauth xdotool xvfb)
+
+install_missing() {
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This is not Debian; the equivalents of these packages must be installed: $*" >&2
+        return
+    fi
+    local package missing=() as_root=()
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f '${db:Status-Abbrev}' "$package" 2>/dev/null) == *[ih]i* ]] || missing+=("$package")
+    done
+    ((${#missing[@]} > 0)) || return 0
+
+    echo "Installing: ${missing[*]}" >&2
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq >&2
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -qq -y --no-install-recommends "${missing[@]}" >&2
+}

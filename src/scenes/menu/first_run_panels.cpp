@@ -6,9 +6,7 @@ namespace {
 
 Object& question(Object& panels, const std::string& icon, std::string_view title, std::string_view text) {
     Object& sheet = dialog(panels, {660, 500});
-    Object& badge = sheet.addChild("Badge", {0, 176}, Vec2(84));
-    badge.add<Image>(Sprite::pill(theme::ground));
-    picture(badge, "icons/" + icon, {}, Vec2(46), theme::violet);
+    badge(sheet, icon, {0, 176}, 84);
     label(sheet, title, {0, 98}, {580, 50}, heading);
     label(sheet, text, {0, 20}, {560, 96}, {.size = 21, .colour = theme::muted});
     return sheet;

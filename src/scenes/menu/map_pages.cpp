@@ -123,6 +123,8 @@ Object& addPanel(const Menu& menu, Object& screen, const Stop& stop, const Loadi
     Label& record = label(panel, "", {columnX + 4, 70}, {272, 240},
                           flushLeft({.size = 26, .verticalAlign = VerticalAlign::top}));
     record.bestFit = true;
+    // A rule in the blank line under the map's name.
+    panel.addChild("Rule", {columnX, 141}, {actionSize.x, 3}).add<Image>(Sprite::pill(theme::ground));
     record.object().add<textyPreMapy>().map = stop.map;
 
     Button& play = button(panel, "Play", actionAt, actionSize, primary, "play");

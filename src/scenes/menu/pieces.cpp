@@ -88,6 +88,11 @@ void cloud(Object& parent, Vec2 at, float width) {
     picture(parent, "fair-cloud", at, {width, width / 2});
 }
 
+void badge(Object& card, const std::string& icon, Vec2 at, float diameter) {
+    card.addChild("Badge", at, Vec2(diameter)).add<Image>(Sprite::pill(theme::ground));
+    picture(card, "icons/" + icon, at, Vec2(diameter * 0.54f), theme::violet);
+}
+
 Object& dialog(Object& panels, Vec2 size) {
     Object& whole = panels.addChild("Dialog");
     whole.setActive(false);

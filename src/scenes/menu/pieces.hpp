@@ -44,6 +44,9 @@ Object& plane(Object& object, Colour colour, float size);
 Sprite mapPicture(Map map);
 void cloud(Object& parent, Vec2 at, float width);
 
+/// One of the "icons/" on a pale disc, for a card.
+void badge(Object& card, const std::string& icon, Vec2 at, float diameter);
+
 /// A card over a dimmed window that takes every press. Both are switched by the card's parent, off for now.
 Object& dialog(Object& panels, Vec2 size);
 /// At the top right of a card.

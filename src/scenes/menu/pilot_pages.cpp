@@ -27,7 +27,7 @@ constexpr std::array<Pilot, 7> pilots{{
     {"Timekeeper", {"btn_2", &Pilots::btn_2}, Bonus::decreaseLoadTime, "Shorter stops: departure time -20",
      WriteReview, "Rate the game"},
     {"Loadmaster", {"btn_3", &Pilots::btn_3}, Bonus::AddSpacePlane, "Every plane carries 3 more",
-     BestScore400, "Reach 400 happy customers on one map"},
+     BestScore400, "Reach a best score of 400"},
     {"Marshal", {"btn_4", &Pilots::btn_4}, Bonus::AddSpaceAirport, "Every airport holds 4 more",
      BestScore500Russia, "Reach 500 happy customers in Russia"},
     {"Navigator", {"btn_5", &Pilots::btn_5}, Bonus::AddLineOnbeginning, "Start with one more route colour",

@@ -8,9 +8,7 @@ namespace {
 Object& row(Object& screen, float y, const std::string& icon, std::string_view title,
             std::string_view about) {
     Object& sheet = card(screen, {0, y}, {960, 116});
-    Object& badge = sheet.addChild("Badge", {-416, 0}, Vec2(68));
-    badge.add<Image>(Sprite::pill(theme::ground));
-    picture(badge, "icons/" + icon, {}, Vec2(36), theme::violet);
+    badge(sheet, icon, {-416, 0}, 68);
     label(sheet, title, {-190, 16}, {340, 40}, flushLeft({.size = 28}));
     label(sheet, about, {-190, -19}, {340, 28}, flushLeft(note));
     return sheet;

@@ -27,5 +27,5 @@ void playInWindow(const Options& options) {
 }  // namespace velarion
 
 int main(int argc, char** argv) {
-    velarion::runProgram(velarion::Program::velarion, argc, argv, velarion::playInWindow);
+    return velarion::runProgram(velarion::Program::velarion, argc, argv, velarion::playInWindow);
 }

@@ -47,22 +47,19 @@ void installGame(Engine& engine, const GameSetup& setup, const Options& options)
     }
 }
 
-void runProgram(Program program, int argc, const char* const* argv,
-                const std::function<void(const Options&)>& run) {
+int runProgram(Program program, int argc, const char* const* argv,
+               const std::function<void(const Options&)>& run) {
     // A limit on file sizes is to fail a save, and a closed connection a request, not to end the game.
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
 
-    int status = EXIT_SUCCESS;
     try {
         if (const auto options = parseOptions(program, argc, argv)) run(*options);
     } catch (const std::exception& failure) {
         std::cerr << (program == Program::velarion ? "velarion: " : "playtest: ") << failure.what() << '\n';
-        status = EXIT_FAILURE;
+        return EXIT_FAILURE;
     }
-    std::cout.flush();
-    // An abandoned web request may still be inside the libraries that a normal exit would tear down.
-    std::_Exit(status);
+    return EXIT_SUCCESS;
 }
 
 }  // namespace velarion

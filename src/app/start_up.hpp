@@ -14,9 +14,9 @@ GameSetup prepareGame(const Options& options);
 /// Installs the game in the engine; throws unless it has the scene that the options name.
 void installGame(Engine& engine, const GameSetup& setup, const Options& options);
 
-/// The whole of a `main`: reads the command line, calls `run`, and ends the process. A failure becomes
+/// The whole of a `main`: reads the command line and calls `run`. A failure becomes
 /// one line on standard error and a non-zero status.
-[[noreturn]] void runProgram(Program program, int argc, const char* const* argv,
-                             const std::function<void(const Options&)>& run);
+int runProgram(Program program, int argc, const char* const* argv,
+               const std::function<void(const Options&)>& run);
 
 }  // namespace velarion

@@ -3,7 +3,8 @@
 #include <curl/curl.h>
 
 #include <atomic>
-#include <thread>
+#include <future>
+#include <vector>
 
 #include "platform/sdl.hpp"
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr long timeoutSeconds = 20;
 constexpr long mostRedirects = 3;
+/// How soon a thread notices that its request was abandoned.
+constexpr int pollMilliseconds = 10;
 
 /// Shared by a request and its thread; whichever ends last frees it.
 struct Exchange {
@@ -29,14 +32,22 @@ std::size_t receive(char* data, std::size_t /*one*/, std::size_t count, void* ex
     return count;
 }
 
-int shouldStop(void* exchange, curl_off_t /*toReceive*/, curl_off_t /*received*/, curl_off_t /*toSend*/,
-               curl_off_t /*sent*/) {
-    return static_cast<Exchange*>(exchange)->abandoned;
+bool transfer(CURL* curl, const Exchange& exchange) {
+    const sdl::Owned<CURLM, curl_multi_cleanup> multi(curl_multi_init());
+    if (!multi || curl_multi_add_handle(multi.get(), curl) != CURLM_OK) return false;
+    int running = 0;
+    while (!exchange.abandoned && curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0) {
+        curl_multi_poll(multi.get(), nullptr, 0, pollMilliseconds, nullptr);
+    }
+    int unread = 0;
+    const CURLMsg* outcome = curl_multi_info_read(multi.get(), &unread);
+    const bool complete = outcome && outcome->data.result == CURLE_OK;
+    curl_multi_remove_handle(multi.get(), curl);
+    return complete;
 }
 
 bool fetch(const std::string& address, Exchange& exchange) {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    const sdl::Owned<CURL, curl_easy_cleanup> curl(ready ? curl_easy_init() : nullptr);
+    const sdl::Owned<CURL, curl_easy_cleanup> curl(curl_easy_init());
     if (!curl) return false;
 
     const auto set = [&](CURLoption option, auto value) { curl_easy_setopt(curl.get(), option, value); };
@@ -48,23 +59,37 @@ bool fetch(const std::string& address, Exchange& exchange) {
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_WRITEFUNCTION, &receive);
     set(CURLOPT_WRITEDATA, &exchange);
-    set(CURLOPT_NOPROGRESS, 0L);
-    set(CURLOPT_XFERINFOFUNCTION, &shouldStop);
-    set(CURLOPT_XFERINFODATA, &exchange);
+    set(CURLOPT_QUICK_EXIT, 1L);  // Or giving up would wait for a name lookup that hangs.
 
     long status = 0;
-    if (curl_easy_perform(curl.get()) == CURLE_OK)
-        curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    if (transfer(curl.get(), exchange)) curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
     return status >= 200 && status < 300;
 }
 
+/// Keeps the requests' threads, so that the last of them is out of curl before the libraries beneath it
+/// are torn down at exit.
+class Workers {
+public:
+    Workers() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+
+    void start(auto job) {
+        std::erase_if(jobs_, [](const auto& old) {
+            return old.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        jobs_.push_back(std::async(std::launch::async, std::move(job)));
+    }
+
+private:
+    std::vector<std::future<void>> jobs_;
+};
+
 class CurlRequest : public WebRequest {
 public:
-    explicit CurlRequest(const std::string& address) {
-        std::thread([address, exchange = exchange_] {
+    CurlRequest(Workers& workers, const std::string& address) {
+        workers.start([address, exchange = exchange_] {
             exchange->succeeded = fetch(address, *exchange);
             exchange->done = true;
-        }).detach();
+        });
     }
     ~CurlRequest() override { exchange_->abandoned = true; }
 
@@ -80,7 +105,8 @@ private:
 }  // namespace
 
 std::unique_ptr<WebRequest> httpGet(const std::string& address) {
-    return std::make_unique<CurlRequest>(address);
+    static Workers workers;
+    return std::make_unique<CurlRequest>(workers, address);
 }
 
 }  // namespace velarion

@@ -10,8 +10,8 @@ namespace velarion {
 /// A reply longer than this is a failure.
 inline constexpr std::size_t longestWebReply = 64 * 1024;
 
-/// Starts a GET of an http or https address on a thread of its own. Nothing ever waits for that thread:
-/// neither destroying the request nor leaving the program.
+/// Starts a GET of an http or https address on a thread of its own, which gives up as soon as the request
+/// is destroyed. To be called from the main thread.
 std::unique_ptr<WebRequest> httpGet(const std::string& address);
 
 }  // namespace velarion

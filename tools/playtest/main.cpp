@@ -33,5 +33,5 @@ void playByCommands(const Options& options) {
 }  // namespace velarion
 
 int main(int argc, char** argv) {
-    velarion::runProgram(velarion::Program::playtest, argc, argv, velarion::playByCommands);
+    return velarion::runProgram(velarion::Program::playtest, argc, argv, velarion::playByCommands);
 }

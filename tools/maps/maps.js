@@ -25,7 +25,7 @@ export const MAPS = [
     graticuleStep: [2, 1],
     countries: ['Iceland'],
     spawnArea: box(-13, -6, 11.4, 6.9),
-    airports: [at(-7.5, 0.5), at(-3.5, 3), at(-0.5, -1.5), at(7, 2.6), at(4.2, -2.8)],
+    airports: [at(-7.5, 0.5), at(-3.5, 3), at(-0.5, -1.5), at(4.2, -2.8), at(6, 2.6)],
     picture: {
       centre: [-1.6, 0.5],
       size: 29,

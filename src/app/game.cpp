@@ -1,6 +1,7 @@
 #include "app/game.hpp"
 
 #include "save/save_file.hpp"
+#include "scenes/map/map_scene.hpp"
 #include "scenes/menu/menu_scene.hpp"
 #include "services/local/local_adverts.hpp"
 #include "services/local/local_clock.hpp"
@@ -30,6 +31,12 @@ void installGame(Engine& engine, const GameSetup& setup) {
     engine.addScene(menuSceneName, [settings = setup.settings](Scene& scene) {
         buildMenuScene(scene, settings.menu, settings.services);
     });
+    for (const MapInfo& map : allMaps) {
+        engine.addScene(std::string(map.sceneName),
+                        [id = map.id, assets = setup.assetFolder, cheat = setup.cheat](Scene& scene) {
+                            buildMapScene(scene, id, assets, cheat);
+                        });
+    }
 }
 
 }  // namespace velarion

@@ -7,6 +7,7 @@
 #include <CLI/Formatter.hpp>
 #include <charconv>
 #include <random>
+#include <ranges>
 
 namespace velarion {
 namespace {
@@ -35,6 +36,21 @@ glm::ivec2 parseSize(std::string_view text) {
     return {width, height};
 }
 
+Cheat parseCheat(const std::string& text) {
+    constexpr std::uint64_t largest = 100'000;
+    std::vector<int> numbers;
+    for (const auto part : std::views::split(text, ',')) {
+        const std::uint64_t number = wholeNumber({part.begin(), part.end()}).value_or(largest + 1);
+        numbers.push_back(number <= largest ? static_cast<int>(number) : -1);
+    }
+    if (numbers.size() != 4 || std::ranges::min(numbers) < 0 || numbers[3] > 1) {
+        throw std::runtime_error(fmt::format(
+            "--cheat must be three whole numbers up to {} and a 0 or 1, with commas between, not \"{}\"",
+            largest, text));
+    }
+    return {numbers[0], numbers[1], numbers[2], numbers[3] == 1};
+}
+
 void describe(CLI::App& parser, Program program, Options& options) {
     const auto add = [&](const char* name, const char* value, const char* help,
                          const std::function<void(const std::string&)>& take) {
@@ -56,6 +72,9 @@ void describe(CLI::App& parser, Program program, Options& options) {
             [&](auto& text) { options.size = parseSize(text); });
     } else {
         parser.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+        add("--cheat", "AIRPORTS,AIRPORT_CAPACITY,PLANE_CAPACITY,ALL_COLOURS",
+            "For developers: start every map as a late game; F9 does it again",
+            [&](auto& text) { options.cheat = parseCheat(text); });
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/math.hpp"
+#include "play/cheat_tool.hpp"
 #include "save/maps.hpp"
 
 namespace velarion {
@@ -18,6 +19,7 @@ struct Options {
     std::uint64_t seed = 1;
     /// The game's alone.
     bool fullscreen = false;
+    std::optional<Cheat> cheat;
     /// The playtest tool's alone.
     glm::ivec2 size{1280, 720};
 };

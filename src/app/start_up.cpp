@@ -35,6 +35,7 @@ GameSetup prepareGame(const Options& options) {
     std::optional<fs::path> overlay = options.config;
     if (const fs::path own = setup.dataFolder / "config.json"; !overlay && fs::exists(own)) overlay = own;
     setup.settings = loadSettings(setup.assetFolder / "config.json", overlay);
+    setup.cheat = options.cheat;
     return setup;
 }
 

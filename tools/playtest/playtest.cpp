@@ -5,6 +5,7 @@
 #include "engine/graphic.hpp"
 #include "playtest/game_state.hpp"
 #include "playtest/run_state.hpp"
+#include "routes/map_probe.hpp"
 
 namespace velarion {
 namespace {
@@ -55,7 +56,7 @@ Json Playtest::obey(Arguments arguments) {
         return gameState(game_);
     }
     if (command == "probe") {
-        const Object* found = probeAsDrawer(game_.scene(), readPoint(arguments));
+        const Object* found = probeMap(game_.scene(), readPoint(arguments));
         return {{"tag", found ? Json(found->tag()) : Json()}};
     }
 
@@ -90,7 +91,7 @@ void Playtest::step(Arguments& arguments) {
 
 void Playtest::cheat(Arguments& arguments) {
     const auto count = [&] { return arguments.number(Count::min(), Count::max()); };
-    const CheatRequest request{count(), count(), count(), arguments.number(0, 1) == 1};
+    const Cheat request{count(), count(), count(), arguments.number(0, 1) == 1};
     arguments.expectEnd();
     applyCheat(game_.scene(), request);
     game_.step();

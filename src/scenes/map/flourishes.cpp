@@ -1,0 +1,51 @@
+#include "scenes/map/flourishes.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/engine.hpp"
+#include "scenes/theme.hpp"
+#include "world/storm.hpp"
+
+namespace velarion {
+
+Routine Arrival::play() {
+    constexpr int frames = 48;
+    constexpr float popFrames = 14;
+    for (int frame = 1; frame <= frames; ++frame) {
+        const float left = 1 - static_cast<float>(frame) / frames;
+        ripple_.object().size = Vec2(3.6f - 3 * left * left * left);
+        ripple_.colour.a = 0.3f * left;
+
+        const float toGrow = std::max(0.0f, 1 - static_cast<float>(frame) / popFrames);
+        object().localScale = Vec2(1 + toGrow * toGrow * (2 - 2.7f * toGrow));
+        co_await nextFrame();
+    }
+    ripple_.object().setActive(false);
+}
+
+void StormLook::update() {
+    // See-through, because airports and goods may lie beneath.
+    constexpr float solid = 0.9f;
+    const auto presence = [](const Object& part) {
+        return std::clamp((3 - std::abs(part.localPosition.x)) / 2, 0.0f, 1.0f);
+    };
+    const auto& storm = object().get<pocasie>();
+    disc->colour.a = presence(*storm.slnko);
+    sun->colour.a = solid * presence(*storm.slnko) * (1 - 0.2f * presence(*storm.mrak));
+    cloud->colour.a = solid * presence(*storm.mrak);
+
+    age_ += deltaTime();
+    const float fall = std::fmod(age_ * 1.3f, 1.0f);
+    rain->object().localPosition = {0.05f - 0.1f * fall, -0.8f - 0.3f * fall, 0};
+    rain->colour.a = std::min(1.0f, 0.35f + 3 * pingPong(fall, 0.5f));
+    lightning->colour.a = std::clamp(2 - 2.5f * std::fmod(age_, 2.8f), 0.0f, 1.0f);
+}
+
+void PaceLights::update() {
+    const float timeScale = engine().clock.timeScale;
+    pause->colour = timeScale == 0 ? theme::red : theme::ink;
+    speed->colour = timeScale > 1 ? theme::red : theme::ink;
+}
+
+}  // namespace velarion

@@ -1,0 +1,22 @@
+// What lies over what in a map scene, from the back.
+#pragma once
+
+namespace velarion::layer {
+
+enum World {
+    scenery,
+    carrier,
+    tracks,
+    countdown,
+    airports,
+    endMarkers,
+    goods,
+    shadows,
+    planes,
+    storms,
+    pointers
+};
+
+enum Screen { hints, controls, gameOver, offer, quitMenu };
+
+}  // namespace velarion::layer

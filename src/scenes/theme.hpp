@@ -19,6 +19,9 @@ inline constexpr Colour purple = Colour::hex(0x9a2bf5);
 inline constexpr Colour orange = Colour::hex(0xff8a1e);
 inline constexpr Colour violet = Colour::hex(0x7a6af0);
 
+/// Goes with the game's name.
+inline constexpr const char* motto = "Draw the routes. Keep the world flying.";
+
 /// Between a control and the edge of the window.
 inline constexpr float margin = 20;
 /// The height of round buttons and of the pills beside them.

@@ -4,17 +4,17 @@ namespace velarion::menu {
 namespace {
 
 struct Credit {
-    std::string_view shape;
+    Shape shape;
     std::string_view what;
     std::string_view who;
 };
 
 constexpr std::array<Credit, 4> credits{{
-    {"circle", "Game, art and sound", "The Velarion project"},
-    {"square", "Libraries",
+    {Shape::kruh, "Game, art and sound", "The Velarion project"},
+    {Shape::stvorec, "Libraries",
      "SDL2, SDL2_image, SDL2_ttf, SDL2_mixer, glm,\nnlohmann-json, libcurl, spdlog, fmt and CLI11"},
-    {"triangle", "Lettering", "Quicksand, with DejaVu Sans for the letters it lacks"},
-    {"hexagon", "Map data", "Natural Earth, in the public domain"},
+    {Shape::trojuholnik, "Lettering", "Quicksand, with DejaVu Sans for the letters it lacks"},
+    {Shape::sestuholnik, "Map data", "Natural Earth, in the public domain"},
 }};
 
 }  // namespace

@@ -24,8 +24,9 @@ struct Flight {
 Flight addFlight(Scene& scene, Colour colour, Vec2 parkedAt, std::vector<Vec2> points) {
     for (Vec2& point : points) point /= uiUnitsPerWorldUnit;
     Object& line = scene.create("Line");
-    line.add<Line>(8 / uiUnitsPerWorldUnit, colour).points = std::move(points);
-    Object& parked = plane(scene.create("Plane", parkedAt / uiUnitsPerWorldUnit), colour, 1.4f);
+    line.add<Line>(looks::trackWidth, colour).points = std::move(points);
+    Object& parked = scene.create("Plane", parkedAt / uiUnitsPerWorldUnit);
+    looks::addPlane(parked, colour, 1.4f);
     parked.localRotation = rotationZ(-90);
     return {line, parked};
 }
@@ -49,11 +50,11 @@ onBtnhower& addFlights(const Menu& menu, Object& screen) {
     const Flight close = addFlight(menu.scene, theme::blue, {-140, -152},
                                    {hexagonAt, {280, -152}, {0, -152}, {-140, -152}, closeAt});
 
-    airport(screen, "circle", circleAt, 46);
-    airport(screen, "square", squareAt, 46);
-    airport(screen, "hexagon", hexagonAt, 46);
-    const HomeDecoration decoration{airport(screen, "triangle", triangleAt, 48), play.plane, credits.plane,
-                                    close.plane};
+    airport(screen, Shape::kruh, circleAt, 46);
+    airport(screen, Shape::stvorec, squareAt, 46);
+    airport(screen, Shape::sestuholnik, hexagonAt, 46);
+    const HomeDecoration decoration{airport(screen, Shape::trojuholnik, triangleAt, 48), play.plane,
+                                    credits.plane, close.plane};
     menu.adverts.decoration = menu.consent.decoration = decoration;
 
     auto& flights = screen.add<onBtnhower>();
@@ -119,7 +120,7 @@ void addHome(const Menu& menu) {
     Object& screen = addScreen(menu.scene, Screen::home);
     addGlobe(screen);
     label(screen, "Velarion", {left + 280, 178}, {570, 140}, flushLeft({.size = 112}));
-    label(screen, "Draw the routes. Keep the world flying.", {left + 280, 104}, {556, 36},
+    label(screen, theme::motto, {left + 280, 104}, {556, 36},
           flushLeft({.size = 24, .colour = theme::muted}));
 
     addMainButtons(menu, screen, addFlights(menu, screen));

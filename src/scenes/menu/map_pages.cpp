@@ -12,7 +12,7 @@ using Cam = mainMenuCam;
 
 struct Stop {
     Map map;
-    std::string_view shape;
+    Shape shape;
     Vec2 at;
     Named<Cam> tab;
     Named<Cam> play;
@@ -22,37 +22,37 @@ struct Stop {
 
 // clang-format off
 constexpr std::array<Stop, allMaps.size()> stops{{
-    {Map::tutorial, "circle", {-520, 180}, {"TutorialBtn", &Cam::TutorialBtn},
+    {Map::tutorial, Shape::kruh, {-520, 180}, {"TutorialBtn", &Cam::TutorialBtn},
      {"TutorialPlayBTN", &Cam::TutorialPlayBTN},
      {"UnlockAchievement_Tutorial", &PlayGames::UnlockAchievement_Tutorial}},
-    {Map::europa, "square", {-520, 80}, {"EurropeBtn", &Cam::EurropeBtn},
+    {Map::europa, Shape::stvorec, {-520, 80}, {"EurropeBtn", &Cam::EurropeBtn},
      {"EuropePlayBTN", &Cam::EuropePlayBTN},
      {"UnlockAchievement_Europe", &PlayGames::UnlockAchievement_Europe}},
-    {Map::middleEarth, "triangle", {-470, -20}, {"MiddleEarthBtn", &Cam::MiddleEarthBtn},
+    {Map::middleEarth, Shape::trojuholnik, {-470, -20}, {"MiddleEarthBtn", &Cam::MiddleEarthBtn},
      {"MiddleEarthPlayBTN", &Cam::MiddleEarthPlayBTN},
      {"UnlockAchievement_Rome", &PlayGames::UnlockAchievement_Rome},
      {"UnlockRome", &unlockMapsBtn::UnlockRome}},
-    {Map::USA, "hexagon", {-470, -120}, {"USABtn", &Cam::USABtn},
+    {Map::USA, Shape::sestuholnik, {-470, -120}, {"USABtn", &Cam::USABtn},
      {"USAPlayBTN", &Cam::USAPlayBTN},
      {"UnlockAchievement_USA", &PlayGames::UnlockAchievement_USA},
      {"UnlockUSA", &unlockMapsBtn::UnlockUSA}},
-    {Map::russia, "rhombus", {-520, -220}, {"RussiaBtn", &Cam::RussiaBtn},
+    {Map::russia, Shape::kosostvorec, {-520, -220}, {"RussiaBtn", &Cam::RussiaBtn},
      {"RussiaPlayBTN", &Cam::RussiaPlayBTN},
      {"UnlockAchievement_Russia", &PlayGames::UnlockAchievement_Russia},
      {"UnlockRussia", &unlockMapsBtn::UnlockRussia}},
-    {Map::africa, "quarter", {-470, 160}, {"AfricaBtn", &Cam::AfricaBtn},
+    {Map::africa, Shape::stvrtkruh, {-470, 160}, {"AfricaBtn", &Cam::AfricaBtn},
      {"AfricaPlayBTN", &Cam::AfricaPlayBTN},
      {"UnlockAchievement_Africa", &PlayGames::UnlockAchievement_Africa},
      {"UnlockAfrica", &unlockMapsBtn::UnlockAfrica}},
-    {Map::mexico, "semicircle", {-520, 40}, {"MexicoBtn", &Cam::MexicoBtn},
+    {Map::mexico, Shape::polkruh, {-520, 40}, {"MexicoBtn", &Cam::MexicoBtn},
      {"MexicoPlayBTN", &Cam::MexicoPlayBTN},
      {"UnlockAchievement_Mexico", &PlayGames::UnlockAchievement_Mexico},
      {"UnlockMexico", &unlockMapsBtn::UnlockMexico}},
-    {Map::asia, "cross", {-520, -80}, {"AsiaBtn", &Cam::AsiaBtn},
+    {Map::asia, Shape::kriz, {-520, -80}, {"AsiaBtn", &Cam::AsiaBtn},
      {"AsiaPlayBTN", &Cam::AsiaPlayBTN},
      {"UnlockAchievement_Asia", &PlayGames::UnlockAchievement_Asia},
      {"UnlockAsia", &unlockMapsBtn::UnlockAsia}},
-    {Map::australia, "circle", {-470, -200}, {"AustraliaBtn", &Cam::AustraliaBtn},
+    {Map::australia, Shape::kruh, {-470, -200}, {"AustraliaBtn", &Cam::AustraliaBtn},
      {"AustraliaPlayBTN", &Cam::AustraliaPlayBTN},
      {"UnlockAchievement_Australia", &PlayGames::UnlockAchievement_Australia},
      {"UnlockAustralia", &unlockMapsBtn::UnlockAustralia}},
@@ -121,10 +121,10 @@ Object& addPanel(const Menu& menu, Object& screen, const Stop& stop, const Loadi
     Object& panel = card(screen, {150, -20}, {780, 480});
     panel.addChild(MapPanel::pictureName, {-150, 0}, MapPanel::pictureSize).add<Image>();
     Label& record = label(panel, "", {columnX + 4, 70}, {272, 240},
-                          flushLeft({.size = 26, .verticalAlign = VerticalAlign::top}));
+                          flushLeft({.size = 24, .verticalAlign = VerticalAlign::top}));
     record.bestFit = true;
     // A rule in the blank line under the map's name.
-    panel.addChild("Rule", {columnX, 141}, {actionSize.x, 3}).add<Image>(Sprite::pill(theme::ground));
+    panel.addChild("Rule", {columnX, 144}, {actionSize.x, 3}).add<Image>(Sprite::pill(theme::ground));
     record.object().add<textyPreMapy>().map = stop.map;
 
     Button& play = button(panel, "Play", actionAt, actionSize, primary, "play");

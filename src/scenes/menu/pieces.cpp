@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/scene.hpp"
+#include "engine/engine.hpp"
 
 namespace velarion::menu {
 namespace {
@@ -39,6 +39,7 @@ Vec2 placeOf(Screen screen) {
 
 Object& addScreen(Scene& scene, Screen which) {
     constexpr float gap = 120;
+    constexpr float shotHeight = Viewport::sheet.y / uiUnitsPerWorldUnit;
     Object& scaled = scene.create("Screen");
     scaled.localScale = Vec2(1 / uiUnitsPerWorldUnit);
     Object& screen = scaled.addChild("Shot", placeOf(which) * gap);
@@ -70,14 +71,8 @@ Line& route(Object& parent, std::vector<Vec2> points, Colour colour) {
     return line;
 }
 
-Object& airport(Object& parent, std::string_view shape, Vec2 at, float size) {
-    return picture(parent, fmt::format("shapes/airport-{}", shape), at, Vec2(size)).object();
-}
-
-Object& plane(Object& object, Colour colour, float size) {
-    picture(object, "plane-outline", {}, Vec2(size));
-    picture(object, "plane", {}, Vec2(size), colour);
-    return object;
+Object& airport(Object& parent, Shape shape, Vec2 at, float size) {
+    return parent.addChild("Airport", at, Vec2(size)).add<Image>(looks::airport(shape)).object();
 }
 
 Sprite mapPicture(Map map) {

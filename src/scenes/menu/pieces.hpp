@@ -5,16 +5,14 @@
 #include <vector>
 
 #include "engine/line.hpp"
-#include "engine/viewport.hpp"
 #include "menu/screens.hpp"
+#include "scenes/map/looks.hpp"
 #include "scenes/widgets.hpp"
 
 namespace velarion::menu {
 
 using namespace widgets;
-
-inline constexpr float shotHeight = 20;
-inline constexpr float uiUnitsPerWorldUnit = Viewport::sheet.y / shotHeight;
+using looks::uiUnitsPerWorldUnit;
 
 inline constexpr TextStyle heading{.size = 36};
 inline constexpr TextStyle note{.size = 19, .colour = theme::muted};
@@ -37,10 +35,7 @@ Object& cornerPurse(Object& screen);
 
 /// A track through points in the parent's units.
 Line& route(Object& parent, std::vector<Vec2> points, Colour colour);
-/// `shape` is "circle", "square" and so on.
-Object& airport(Object& parent, std::string_view shape, Vec2 at, float size = 40);
-/// Its nose points up.
-Object& plane(Object& object, Colour colour, float size);
+Object& airport(Object& parent, Shape shape, Vec2 at, float size = 40);
 Sprite mapPicture(Map map);
 void cloud(Object& parent, Vec2 at, float width);
 

@@ -45,9 +45,10 @@ void addPlaceholderAdvert(Object& panels) {
     constexpr Vec2 from{-320, -50};
     constexpr Vec2 to{320, -50};
     route(advert, {from, to}, theme::yellow);
-    airport(advert, "circle", from, 52);
-    airport(advert, "square", to, 52);
-    Object& flying = plane(advert.addChild("Plane"), theme::yellow, 64);
+    airport(advert, Shape::kruh, from, 52);
+    airport(advert, Shape::stvorec, to, 52);
+    Object& flying = advert.addChild("Plane");
+    looks::addPlane(flying, theme::yellow, 64);
     flying.localRotation = rotationZ(-90);
     Label& status = label(advert, "", {0, -140}, {900, 44}, {.size = 30, .colour = white});
 

@@ -3,6 +3,7 @@
 #include "save/save_file.hpp"
 #include "scenes/map/map_scene.hpp"
 #include "scenes/menu/menu_scene.hpp"
+#include "scenes/trailer_scene.hpp"
 #include "services/local/local_adverts.hpp"
 #include "services/local/local_clock.hpp"
 #include "services/local/local_games.hpp"
@@ -31,6 +32,8 @@ void installGame(Engine& engine, const GameSetup& setup) {
     engine.addScene(menuSceneName, [settings = setup.settings](Scene& scene) {
         buildMenuScene(scene, settings.menu, settings.services);
     });
+    engine.addScene("trailer",
+                    [assets = setup.assetFolder](Scene& scene) { buildTrailerScene(scene, assets); });
     for (const MapInfo& map : allMaps) {
         engine.addScene(std::string(map.sceneName),
                         [id = map.id, assets = setup.assetFolder, cheat = setup.cheat](Scene& scene) {

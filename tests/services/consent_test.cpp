@@ -49,6 +49,14 @@ TEST_F(Consent, ADoubleTapOnAnAnswerDoesNotSkipTheAgeQuestion) {
     EXPECT_TRUE(canClick("ageCoppa"));
 }
 
+TEST_F(Consent, ASaveThatFailsDoesNotShutThePlayerOut) {
+    open("menu");
+    std::filesystem::create_directory(dataFolder.path() / "data.cry.tmp");
+    go({"gdprAgree", "ageCoppa"});
+    EXPECT_EQ(takeErrors(), 1);
+    EXPECT_TRUE(canClick("playBtn"));
+}
+
 TEST_F(Consent, AgeTexts) {
     enum Outcome { adult, child, askedAgain };
     for (const auto& [text, outcome] : std::vector<std::pair<std::string, Outcome>>{

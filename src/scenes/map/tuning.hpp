@@ -15,7 +15,7 @@ inline constexpr float airportRadius = 0.6f;
 inline constexpr PerShape<int> poolSizes{{12, 12, 12, 6, 6, 6, 6, 6}};
 /// The least and the most seconds between goods until an airport's first day is over.
 inline constexpr Vec2 firstGoodsInterval{8, 16};
-inline constexpr float countdownSeconds = 45;
+inline constexpr float countdownSeconds = 60;
 
 inline constexpr int daysBetweenOffers = 7;
 inline constexpr float offerFadeRate = 5;

@@ -14,6 +14,7 @@ using theme::barHeight;
 constexpr float gap = 14;
 constexpr float topRow = -barHeight / 2;
 constexpr float footerHeight = 36;
+constexpr float infoWidth = 610;
 /// A little into the margin, which leaves more room for goods above.
 constexpr float footerRow = footerHeight / 2 - 12;
 
@@ -76,12 +77,15 @@ Object& addColourBar(Object& canvas, const MapManagers& managers) {
     return bar;
 }
 
+/// Lies over the information line, where it can hide no airport.
 void addNameInput(Object& canvas, pomenovanieLetisk& naming) {
-    Object& panel = pill(corner(canvas, {0, 1}), {0, topRow}, {440, barHeight + 12});
-    TextField& field = textField(panel, "Airport name", {-28, 0}, {364, 44});
+    Object& panel = pill(corner(canvas, {0, -1}), {0, footerRow - 3}, {infoWidth + 20, footerHeight + 6}, theme::ink);
+    label(panel, "Name this airport", {-206, 0}, {190, footerHeight}, {.size = 19, .colour = white});
+    TextField& field = textField(panel, "Type a name", {76, 0}, {364, 30});
+    field.label->fontSize = field.placeholder->get<Label>().fontSize = 18;
     field.maxLength = 24;
     field.focusOnEnable = true;
-    Button& confirm = iconButton(panel, "check", {187, 0}, primary, 46);
+    Button& confirm = iconButton(panel, "check", {292, 0}, primary, 34);
     for (Handlers* handlers : {&field.onSubmit, &confirm.onClick}) {
         handlers->add("finalSetNameBtn", naming, &pomenovanieLetisk::finalSetNameBtn);
     }
@@ -91,7 +95,7 @@ void addNameInput(Object& canvas, pomenovanieLetisk& naming) {
 }
 
 Object& addInfoLine(Object& canvas, pocetPrepravenych& delivered) {
-    Object& panel = pill(corner(canvas, {0, -1}), {0, footerRow}, {610, footerHeight}).setTag(tag::infoPanel);
+    Object& panel = pill(corner(canvas, {0, -1}), {0, footerRow}, {infoWidth, footerHeight}).setTag(tag::infoPanel);
     delivered.infoText = label(panel, "", {}, {580, footerHeight}, {.size = 15});
     delivered.infoText->bestFit = true;
     return panel;
@@ -119,13 +123,13 @@ void addControls(Scene& scene, const MapManagers& managers) {
     Object& topRight = corner(canvas, {1, 1});
     addBackAndCount(canvas, managers);
     addCalendar(topRight);
-    addNameInput(canvas, managers.naming);
 
     UseTickets& panels = managers.tickets;
     panels.timeControll = managers.offers.TimeControllpanel = addTimePanel(topRight, managers.timeControl);
     panels.passengersOfplane = managers.offers.passangersOfPlane = addCargoPanel(canvas, managers.cargo);
     panels.tracksHolder = addColourBar(canvas, managers);
     panels.infoCanvas = addInfoLine(canvas, managers.delivered);
+    addNameInput(canvas, managers.naming);
 }
 
 }  // namespace velarion

@@ -1,0 +1,141 @@
+#include "engine/inspect.hpp"
+#include "play/stepped_fade.hpp"
+#include "save/purse_counters.hpp"
+#include "support/map_test.hpp"
+
+namespace velarion {
+namespace {
+
+using testing::Contains;
+
+class EndOfRun : public MapTest {
+protected:
+    void begin(int tickets) {
+        store({.odohranyCas = 1000, .money = 10, .tickets = tickets});
+        stage({{kruh, {-8, 0}}, {stvorec, {0, 0}}});
+        delivered() = 41;
+    }
+    void lose() {
+        overcrowd(0);
+        ASSERT_TRUE(stepUntil([&] { return timeScale() == 0; }, 125));
+    }
+    Object& screen() const { return scene().tagged(tag::gameOverScreen); }
+};
+
+TEST_F(EndOfRun, ClosesInShowsTheFiguresAndFreezesTwoSecondsLater) {
+    begin(0);
+    overcrowd(0);
+    EXPECT_EQ(scene().camera.live()->object().tag(), "CM2");
+    EXPECT_EQ(scene().findTagged(tag::colourBar), nullptr);
+    EXPECT_NEAR(stored().odohranyCas, 1000 + game.clock.sinceSceneLoad(), 0.01);
+    step(118);
+    EXPECT_EQ(timeScale(), 1);
+    step(4);
+    EXPECT_EQ(timeScale(), 0);
+    EXPECT_THAT(texts(), Contains("7 Days\n41 Happy customers\n41 Total profit"));
+
+    click("UseTicket");
+    EXPECT_TRUE(screen().child(1).get<txtMoneyAndTicket>().blikaj);
+    EXPECT_EQ(goodsAt(0).passengers.size(), 6);
+    EXPECT_EQ(timeScale(), 0);
+}
+
+TEST_F(EndOfRun, OneTicketClearsEveryAirportHoweverOftenItIsPressed) {
+    begin(3);
+    stats().speedHry = true;
+    addGoods(1, {kruh});
+    lose();
+    click("UseTicket");
+    click("UseTicket");
+    EXPECT_EQ(stored().tickets, 2);
+    EXPECT_THAT(texts(), Contains("2<color=red>-1</color>"));
+    EXPECT_TRUE(goodsAt(0).passengers.empty() && goodsAt(1).PassengerHolder->children().empty());
+    EXPECT_EQ(timeScale(), 1);
+
+    step(80);
+    EXPECT_TRUE(canClick("cervena") && canClick("Pause"));
+    EXPECT_EQ(scene().findTagged(tag::cargoPanel), nullptr);
+    EXPECT_EQ(scene().camera.view(), View());
+    lose();
+}
+
+TEST_F(EndOfRun, TheFreezeOutlastsTheQuitMenuAndANewAirport) {
+    begin(0);
+    lose();
+    press(Key::back);
+    click("close_quit_game");
+    manager<spawnLetisko>().spawnAirport();
+    step(2);
+    ASSERT_EQ(airportCount(), 3);
+    EXPECT_EQ(timeScale(), 0);
+}
+
+TEST_F(EndOfRun, EachSecondAndEachCoinIsBookedOnce) {
+    begin(1);
+    lose();
+    click("UseTicket");
+    step(100);
+    lose();
+    const float seconds = game.clock.sinceSceneLoad();
+    const Vec2 retry = findButton(scene(), "Retry").value();
+    tap(retry);
+    tap(retry);
+    step(5);
+
+    EXPECT_EQ(delivered(), 0);
+    EXPECT_EQ(timeScale(), 1);
+    EXPECT_EQ(stored().money, 51);
+    EXPECT_NEAR(stored().odohranyCas, 1000 + seconds, 0.01);
+}
+
+TEST_F(EndOfRun, AFailedSaveNeitherHidesTheEndNorLosesTheTicketOrThePay) {
+    begin(1);
+    const auto obstacle = dataFolder.path() / "data.cry.tmp";
+    step();
+    std::filesystem::create_directory(obstacle);
+    lose();
+    click("UseTicket");
+    click("Exit");
+    EXPECT_EQ(takeErrors(), 3);
+    EXPECT_EQ(timeScale(), 0);
+
+    std::filesystem::remove(obstacle);
+    click("Exit");
+    EXPECT_EQ(scene().name(), "menu");
+    EXPECT_EQ(stored().money, 51);
+    EXPECT_EQ(stored().tickets, 1);
+}
+
+TEST_F(EndOfRun, TheQuitMenuHoldsPlayAndResumesAtNormalSpeed) {
+    begin(0);
+    game.clock.timeScale = 2;
+    click("open_quit_game");
+    EXPECT_EQ(timeScale(), 0);
+    click("close_quit_game");
+    EXPECT_EQ(timeScale(), 1);
+}
+
+TEST_F(EndOfRun, AFadeStepsByFramesAndSwitchesItselfOff) {
+    begin(0);
+    game.clock.timeScale = 0;
+    Object& object = scene().create("Fading");
+    const float& alpha = object.add<Image>().colour.a;
+    auto& fade = object.add<fadeovertime>();
+    fade.image = true;
+    fade.cas = 0.1f;
+    fade.hodnota_a = 0.1f;
+    step(2);
+    EXPECT_FLOAT_EQ(alpha, 0.05f);
+    step(20);
+    EXPECT_FLOAT_EQ(alpha, 0.1f);
+
+    fade.cas = 0;
+    fade.disappear();
+    step(3);
+    EXPECT_TRUE(object.active());
+    step();
+    EXPECT_FALSE(object.active());
+}
+
+}  // namespace
+}  // namespace velarion

@@ -79,7 +79,8 @@ Object& addColourBar(Object& canvas, const MapManagers& managers) {
 
 /// Lies over the information line, where it can hide no airport.
 void addNameInput(Object& canvas, pomenovanieLetisk& naming) {
-    Object& panel = pill(corner(canvas, {0, -1}), {0, footerRow - 3}, {infoWidth + 20, footerHeight + 6}, theme::ink);
+    Object& panel =
+        pill(corner(canvas, {0, -1}), {0, footerRow - 4}, {infoWidth + 20, footerHeight + 6}, theme::ink);
     label(panel, "Name this airport", {-206, 0}, {190, footerHeight}, {.size = 19, .colour = white});
     TextField& field = textField(panel, "Type a name", {76, 0}, {364, 30});
     field.label->fontSize = field.placeholder->get<Label>().fontSize = 18;
@@ -95,7 +96,8 @@ void addNameInput(Object& canvas, pomenovanieLetisk& naming) {
 }
 
 Object& addInfoLine(Object& canvas, pocetPrepravenych& delivered) {
-    Object& panel = pill(corner(canvas, {0, -1}), {0, footerRow}, {infoWidth, footerHeight}).setTag(tag::infoPanel);
+    Object& panel =
+        pill(corner(canvas, {0, -1}), {0, footerRow}, {infoWidth, footerHeight}).setTag(tag::infoPanel);
     delivered.infoText = label(panel, "", {}, {580, footerHeight}, {.size = 15});
     delivered.infoText->bestFit = true;
     return panel;

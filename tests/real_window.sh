@@ -1,44 +1,93 @@
 #!/usr/bin/env bash
-# Runs the game in a real window on the current X display (xvfb-run will do), as a player would.
+# Plays the game in a real window as a new player would: the first questions, the menu, a track on
+# Europe, back out, and quit. It brings its own X server. A playtest gets the same input alongside,
+# which is how the script knows where things are.
 #
-#     tests/real_window.sh PATH_TO_VELARION
+#     tests/real_window.sh PATH_TO_VELARION PATH_TO_PLAYTEST
 set -euo pipefail
+source "$(dirname "$0")/../tools/drive_playtest.sh"
 
-data=$(mktemp -d)
-"$1" --data-dir "$data" --seed 1 2>"$data/log" &
+readonly width=1280 height=720 route_red=ef3b3b
+
+# Starts itself again under the X server, which the scratch folder's name tells it.
+work=${VELARION_SCRATCH:-}
+if [[ -z $work ]]; then
+    work=$(mktemp -d)
+    export VELARION_SCRATCH=$work
+    trap 'rm -rf "$work"' EXIT
+    xvfb-run --auto-servernum --server-args="-screen 0 ${width}x${height}x24 -fbdir $work" "$0" "$@"
+    exit
+fi
+
+"$1" --data-dir "$work/game" --seed 1 2>"$work/log" &
 game=$!
-trap 'kill -KILL "$game" 2>/dev/null || true; rm -rf "$data"' EXIT
+trap 'kill -KILL "$game" 2>/dev/null || true' EXIT
+start_playtest "$2" --data-dir "$work/rehearsal" --seed 1
 
 fail() {
     echo "real window: $1" >&2
-    cat "$data/log" >&2
+    cat "$work/log" >&2
     exit 1
 }
 
-# eventually COMPLAINT COMMAND...: waits up to ten seconds for the command to succeed.
+# eventually COMPLAINT COMMAND...: waits up to twenty seconds for the command to succeed.
 eventually() {
-    for _ in {1..100}; do
+    for _ in {1..200}; do
         "${@:2}" >/dev/null 2>&1 && return
         sleep 0.1
     done
     fail "$1"
 }
 
-find_window() { xdotool search --onlyvisible --name '^Velarion$'; }
+has_logged() { (($(grep -c "$1" "$work/log") >= ${2:-1})); }
 has_ended() { ! kill -0 "$game"; }
 
-eventually "no window appeared" find_window
-window=$(find_window)
-eventually "the first frame made no save file" test -s "$data/data.cry"
+# The X server keeps its picture at the end of a file, four bytes to a pixel.
+pixel_is() {
+    local skip=$(($(stat -c %s "$work/Xvfb_screen0") - 4 * (width * (height - $2) - $1)))
+    [[ $(od -An -tx4 -j "$skip" -N 4 "$work/Xvfb_screen0") == *"$3" ]]
+}
 
-xdotool windowsize --sync "$window" 800 600
-xdotool mousemove --window "$window" 5 300 click 1
-sleep 0.5
-has_ended 2>/dev/null && fail "the game ended by itself"
+# Long enough for any glide of the camera.
+settle() {
+    sleep 2
+    ask step 120
+}
 
-# With no window manager there is no close button; the game gets the same request from this signal.
-kill -TERM "$game"
+click() {
+    tap_button "$1"
+    xdotool mousemove "$x" "$y" click 1
+    settle
+}
+
+eventually "no first frame" has_logged "First frame shown"
+xdotool search --onlyvisible --name '^Velarion$' windowmove --sync 0 0 windowfocus >/dev/null || fail "no window"
+
+click gdprDesagree
+xdotool type 30
+click ageCoppa
+click playBtn
+click EuropePlayBTN
+eventually "Europe did not open" has_logged 'Scene "Europe"'
+settle
+
+locate '.run.airports[0].px'
+ask down "$x" "$y"
+xdotool mousemove "$x" "$y" mousedown 1
+locate '.run.airports[1].px'
+ask up "$x" "$y"
+xdotool mousemove "$x" "$y" mouseup 1
+locate '.run.tracks[0].px[2]'
+eventually "the track does not show" pixel_is "$x" "$y" "$route_red"
+
+ask key back
+xdotool key Escape
+click Exit
+eventually "the menu did not come back" has_logged 'Scene "menu"' 2
+locate_button closeBtn
+xdotool mousemove "$x" "$y" click 1
+
 eventually "the game did not close" has_ended
 wait "$game" || fail "the game ended with status $?"
-grep -q '\[error\]' "$data/log" && fail "errors were logged"
+has_logged '\[error\]' && fail "errors were logged"
 echo "real window: passed"

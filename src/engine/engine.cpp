@@ -34,6 +34,7 @@ std::vector<std::string> Engine::sceneNames() const {
 
 void Engine::open(const std::string& name) {
     const SceneBuilder& build = builder(name);
+    log::info("Scene \"{}\"", name);
     scene_ = std::make_unique<Scene>(name);
     request_.reset();
     clock.markSceneLoad();

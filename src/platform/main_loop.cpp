@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/graphic.hpp"
+#include "engine/log.hpp"
 #include "platform/event_translator.hpp"
 #include "platform/frame_pacer.hpp"
 
@@ -26,6 +27,7 @@ void runMainLoop(Engine& game, Renderer& renderer, Window& window) {
     EventTranslator translator(game.input);
     FramePacer pacer(now());
     DrawList list;
+    bool shown = false;
 
     while (!game.quitting()) {
         std::this_thread::sleep_until(pacer.nextStep());
@@ -37,6 +39,7 @@ void runMainLoop(Engine& game, Renderer& renderer, Window& window) {
         paintScene(game.scene(), list);
         renderer.draw(list, game.viewport.pixels);
         window.show(renderer.picture(), renderer.changed());
+        if (!std::exchange(shown, true)) log::info("First frame shown");
     }
 }
 

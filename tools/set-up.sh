@@ -1,4 +1,4 @@
-# Sourced by play.sh, test.sh and .ci/run: the Debian packages that each needs, and their installation.
+# Sourced by the other scripts: the Debian packages that each needs, and their installation.
 
 packages_to_play=(
     g++ cmake ninja-build pkgconf
@@ -7,7 +7,10 @@ packages_to_play=(
     ca-certificates fonts-dejavu-core fonts-quicksand xdg-utils
 )
 packages_to_test=("${packages_to_play[@]}" libgmock-dev libgtest-dev)
-packages_for_ci=("${packages_to_test[@]}" clang-format xauth xdotool xvfb)
+packages_to_measure=("${packages_to_test[@]}" jq libbenchmark-dev xauth xvfb)
+packages_to_fuzz=("${packages_to_play[@]}" clang libclang-rt-14-dev)
+packages_to_lint=("${packages_to_measure[@]}" clang-tidy)
+packages_for_ci=("${packages_to_measure[@]}" clang-format xdotool)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then

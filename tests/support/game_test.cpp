@@ -1,23 +1,10 @@
 #include "support/game_test.hpp"
 
-#include <cstdlib>
-
 #include "engine/inspect.hpp"
 #include "engine/log.hpp"
 #include "save/save_format.hpp"
 
 namespace velarion {
-
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velarion-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    path_ = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 GameTest::GameTest() : errorsSeen_(log::errorCount()) {
     log::setThreshold(log::Level::warning);

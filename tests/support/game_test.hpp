@@ -9,22 +9,10 @@
 #include <vector>
 
 #include "app/game.hpp"
+#include "bot/temporary_folder.hpp"
 #include "save/save_file.hpp"
 
 namespace velarion {
-
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 class RecordingHost : public Host {
 public:

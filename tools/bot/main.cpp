@@ -1,14 +1,12 @@
 // Plays many runs without a window, to see how hard the maps are and whether anything breaks.
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 
-#include "app/game.hpp"
 #include "bot/bot.hpp"
 #include "bot/monkey.hpp"
+#include "bot/sandbox.hpp"
 #include "engine/log.hpp"
-#include "platform/folders.hpp"
 #include "play/delivered_count.hpp"
+#include "save/maps.hpp"
 #include "save/save_file.hpp"
 #include "world/airport_placement.hpp"
 #include "world/tags.hpp"
@@ -16,13 +14,11 @@
 namespace velarion {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int longestRun = 3 * 60 * 60 * Clock::stepsPerSecond;
 
 struct Request {
     std::vector<std::string> scenes;
-    int seeds = 20;
+    std::uint64_t seeds = 20;
     int pilot = 0;
     int tickets = 0;
     bool idle = false;
@@ -33,36 +29,9 @@ struct Results {
     std::vector<int> customers, days, seconds;
 };
 
-/// A game on a throw-away save.
-class Sandbox {
-public:
-    Sandbox(int seed, const Data& save) : game(host_, static_cast<std::uint64_t>(seed)) {
-        GameSetup setup;
-        setup.assetFolder = findAssetFolder();
-        setup.dataFolder = folder_;
-        setup.settings = loadSettings(setup.assetFolder / "config.json", std::nullopt);
-        fs::create_directories(folder_);
-        installGame(game, setup);
-        SaveSystem::Save(save);
-    }
-    Sandbox(const Sandbox&) = delete;
-    Sandbox& operator=(const Sandbox&) = delete;
-    ~Sandbox() {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
-private:
-    Host host_;
-    fs::path folder_ = fs::temp_directory_path() / fmt::format("velarion-bot-{}", getpid());
-
-public:
-    Engine game;
-};
-
-void playRun(const std::string& sceneName, int seed, const Request& request, Results& results) {
+void playRun(const std::string& sceneName, std::uint64_t seed, const Request& request, Results& results) {
     Sandbox sandbox(seed, {.profil = request.pilot, .tickets = request.tickets});
-    Engine& game = sandbox.game;
+    Engine& game = sandbox.game();
     game.open(sceneName);
     Bot bot(game, request.idle ? Bot::Effort::idle : Bot::Effort::sensible);
     while (bot.playUntilGameOver(longestRun) && savedData().tickets > 0) Hand(game).click("UseTicket");
@@ -82,16 +51,17 @@ void playMaps(const Request& request) {
     fmt::print("{:<14}{:>17}   {:>17}   {:>17}\n", "min/median/max", "happy customers", "days", "seconds");
     for (const std::string& sceneName : request.scenes) {
         Results results;
-        for (int seed = 1; seed <= request.seeds; ++seed) playRun(sceneName, seed, request, results);
+        for (std::uint64_t seed = 1; seed <= request.seeds; ++seed)
+            playRun(sceneName, seed, request, results);
         fmt::print("{:<14}{}   {}   {}\n", sceneName, spread(results.customers), spread(results.days),
                    spread(results.seconds));
     }
 }
 
 void playAtRandom(const Request& request) {
-    for (int seed = 1; seed <= request.seeds; ++seed) {
+    for (std::uint64_t seed = 1; seed <= request.seeds; ++seed) {
         Sandbox sandbox(seed, {.money = 3000, .tickets = 20});
-        Monkey(sandbox.game, static_cast<std::uint64_t>(seed)).play(request.randomFrames);
+        Monkey(sandbox.game(), seed).play(request.randomFrames);
     }
 }
 

@@ -56,7 +56,10 @@ TEST_F(EndOfRun, OneTicketClearsEveryAirportHoweverOftenItIsPressed) {
     EXPECT_TRUE(canClick("cervena") && canClick("Pause"));
     EXPECT_EQ(scene().findTagged(tag::cargoPanel), nullptr);
     EXPECT_EQ(scene().camera.view(), View());
-    lose();
+    overcrowd(0);
+    step(10);
+    EXPECT_THAT(texts(), Contains("2")) << "the ticket spent earlier is shown being spent again";
+    EXPECT_TRUE(stepUntil([&] { return timeScale() == 0; }, 125));
 }
 
 TEST_F(EndOfRun, TheFreezeOutlastsTheQuitMenuAndANewAirport) {

@@ -10,11 +10,11 @@ namespace {
 using namespace widgets;
 
 /// Makes a child of the game-over screen, with all on it, fade in to `alpha` when the screen comes up.
-void fadeInLater(Object& part, float alpha) {
+void fadeInLater(Object& part, float alpha, float stepWait = 0.1f) {
     auto& fade = part.add<fadeovertime>();
     fade.image = true;
     fade.hodnota_a = alpha;
-    fade.cas = 0.1f;
+    fade.cas = stepWait;
     fadeTogether(part.get<Image>());
     part.setActive(false);
 }
@@ -70,7 +70,8 @@ OfferCard addOfferCard(addRewards& offers, float x, const char* handlerName, voi
 void addGameOverScreen(Scene& scene, const MapManagers& managers) {
     Object& screen = scene.createOnScreen("GameOver").setTag(tag::gameOverScreen).setLayer(layer::gameOver);
     fadeInLater(overlay(screen, 0).object(), 0.08f);
-    fadeInLater(purse(screen, {}).object(), 1);
+    // Slower, so that the spent ticket has settled before the counters are switched off.
+    fadeInLater(purse(screen, {}).object(), 1, 0.2f);
     Object& result = addResultCard(screen, managers);
     fadeInLater(result, 1);
     screen.child(1).setPosition(result.xy() +

@@ -5,11 +5,8 @@
 
 namespace velarion {
 
-void TextField::onEnable() {
-    if (focusOnEnable) scene().controls.focus = *this;
-}
-
 void TextField::update() {
+    if (keepsFocus) scene().controls.focus = *this;
     const bool focused = scene().controls.focus.is(*this);
     if (focused) {
         for (const InputEvent& event : engine().input.typed()) {

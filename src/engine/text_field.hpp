@@ -15,8 +15,8 @@ public:
     Ref<Object> placeholder;
     /// In characters.
     std::size_t maxLength = 24;
-    /// Takes the keyboard as soon as it is shown.
-    bool focusOnEnable = false;
+    /// Has the keyboard for as long as it is shown, whatever else is pressed.
+    bool keepsFocus = false;
     /// Run by the enter key.
     Handlers onSubmit;
 
@@ -24,7 +24,6 @@ public:
     void setText(std::string_view text) const { label->setText(text); }
 
 private:
-    void onEnable() override;
     void update() override;
     void type(const InputEvent& event) const;
 };

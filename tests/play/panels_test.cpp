@@ -45,6 +45,7 @@ TEST_F(Naming, ExcludesDrawingAndNeedsAnAirportAndAText) {
 
     const Ref<Object> arrow = scene().named("Arrow");
     type("Paris");
+    EXPECT_EQ(manager<pomenovanieLetisk>().txtInputField->text(), "Paris");
     click("zlta");
     EXPECT_FALSE(arrow || canClick("finalSetNameBtn"));
     EXPECT_EQ(manager<pomenovanieLetisk>().txtInputField->text(), "");

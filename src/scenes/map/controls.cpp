@@ -85,7 +85,7 @@ void addNameInput(Object& canvas, pomenovanieLetisk& naming) {
     TextField& field = textField(panel, "Type a name", {76, 0}, {364, 30});
     field.label->fontSize = field.placeholder->get<Label>().fontSize = 18;
     field.maxLength = 24;
-    field.focusOnEnable = true;
+    field.keepsFocus = true;
     Button& confirm = iconButton(panel, "check", {292, 0}, primary, 34);
     for (Handlers* handlers : {&field.onSubmit, &confirm.onClick}) {
         handlers->add("finalSetNameBtn", naming, &pomenovanieLetisk::finalSetNameBtn);

@@ -31,7 +31,7 @@ void addFirstRunPanels(const Menu& menu, Object& panels) {
     Object& age = question(panels, "calendar", "How old are you?",
                            "Type your age in years, so that adverts suit it. The number itself is not kept.");
     TextField& field = textField(age, "Age", {0, -72}, {220, 56});
-    field.focusOnEnable = true;
+    field.keepsFocus = true;
     field.onSubmit.add("ageCoppa", consent, &GdprCoppa::ageCoppa);
     // Not where a double tap on either answer before it would land.
     button(age, "OK", {0, -176}, {144, 64}, primary).onClick.add("ageCoppa", consent, &GdprCoppa::ageCoppa);

@@ -35,16 +35,16 @@ void addRewards::update() {
 Routine addRewards::FadeTo() {
     while (fadeTowards(0.8f)) co_await nextFrame();
 
-    reward1 = upgrades_.draw(0, *stats_, engine().random);
-    reward2 = upgrades_.draw(1, *stats_, engine().random);
+    randomReward1();
+    randomReward2();
     if (!reward1 || !reward2) {
         FadeInFunction();
         co_return;
     }
     holds_->hold(PlayHolds::Reason::offer);
     showPanel(true);
-    present(*reward1, *text1, *btn1);
-    present(*reward2, *text2, *btn2);
+    Text_1();
+    Text_2();
 }
 
 Routine addRewards::Fadein() {
@@ -85,11 +85,14 @@ const Sprite& addRewards::pictureOf(Upgrade upgrade) const {
 }
 
 void addRewards::take(std::optional<Upgrade>& reward) {
-    if (!reward) return;
-    upgrades_.take(*reward, *stats_);
-    if (reward == Upgrade::showPassengerInPlane) passangersOfPlane->setActive(true);
-    if (reward == Upgrade::gameSpeed) TimeControllpanel->setActive(true);
+    if (reward) grant(*reward);
     reward.reset();
+}
+
+void addRewards::grant(Upgrade upgrade) {
+    upgrades_.take(upgrade, *stats_);
+    if (upgrade == Upgrade::showPassengerInPlane) passangersOfPlane->setActive(true);
+    if (upgrade == Upgrade::gameSpeed) TimeControllpanel->setActive(true);
 }
 
 }  // namespace velarion

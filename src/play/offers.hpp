@@ -39,6 +39,21 @@ public:
     /// Closes the offer and resumes play.
     void FadeInFunction() { startRoutine(Fadein()); }
 
+    // Drawing the two offers, and writing them on their cards.
+    void randomReward1() { reward1 = upgrades_.draw(0, *stats_, engine().random); }
+    void randomReward2() { reward2 = upgrades_.draw(1, *stats_, engine().random); }
+    void Text_1() const { present(reward1.value(), *text1, *btn1); }
+    void Text_2() const { present(reward2.value(), *text2, *btn2); }
+
+    // Each grants its upgrade outright, as taking it from an offer does.
+    void plusCapacityLietadlo() { grant(Upgrade::capacityLietadlo); }
+    void plusCapacityLetisko() { grant(Upgrade::capacityLetisko); }
+    void dajMinovuTrat() { grant(Upgrade::dajMinovuTrat); }
+    void showPassengersInPlane() { grant(Upgrade::showPassengerInPlane); }
+    void gameSpeed() { grant(Upgrade::gameSpeed); }
+    void plusSpeed() { grant(Upgrade::speed); }
+    void minusDepartureTime() { grant(Upgrade::departureTime); }
+
     /// Reads the selected pilot from the save.
     void Load();
     void zistiAkyProfilaUdelBonus();
@@ -55,6 +70,7 @@ private:
     void present(Upgrade upgrade, Label& text, Image& picture) const;
     const Sprite& pictureOf(Upgrade upgrade) const;
     void take(std::optional<Upgrade>& reward);
+    void grant(Upgrade upgrade);
 
     int dayCounter = 0;
     int profil = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "save/data.hpp"
+
 namespace velarion {
 namespace {
 
@@ -22,10 +24,10 @@ bool upTo(const statsHolder& /*stats*/, int timesTaken) {
 // clang-format off
 constexpr std::array<Kind, 7> kinds{{
     {Upgrade::capacityLietadlo, {7, 7}, upTo<6>,
-     [](statsHolder& stats) { ++stats.capacityLietadlo; },
+     [](statsHolder& stats) { stats.capacityLietadlo = saturatingAdd(stats.capacityLietadlo, 1); },
      "Allow one more package to the capacity of the plane to transfer more goods."},
     {Upgrade::capacityLetisko, {7, 7}, upTo<15>,
-     [](statsHolder& stats) { ++stats.capacityLetisko; },
+     [](statsHolder& stats) { stats.capacityLetisko = saturatingAdd(stats.capacityLetisko, 1); },
      "Airport's warehouse can store more goods."},
     {Upgrade::dajMinovuTrat, {6, 6}, [](const statsHolder& stats, int) { return stats.hasLockedColour(); },
      [](statsHolder& stats) { stats.unlockNextColour(); },

@@ -42,7 +42,7 @@ TEST_F(EndOfRun, ClosesInShowsTheFiguresAndFreezesTwoSecondsLater) {
 
 TEST_F(EndOfRun, OneTicketClearsEveryAirportHoweverOftenItIsPressed) {
     begin(3);
-    stats().speedHry = true;
+    manager<addRewards>().gameSpeed();
     addGoods(1, {kruh});
     lose();
     click("UseTicket");

@@ -53,7 +53,7 @@ inline constexpr Vec2 largerThanAnyWindow{20000, 20000};
 Image& overlay(Object& parent, float alpha);
 
 /// A raised, empty button with corners of that radius.
-Button& surfaceButton(Object& parent, Vec2 at, Vec2 size, Sprite surface);
+Button& surfaceButton(Object& parent, Vec2 at, Vec2 size, Sprite sprite);
 /// A pill with a caption, and on its left one of the "icons/" if one is named.
 Button& button(Object& parent, std::string_view caption, Vec2 at, Vec2 size, ButtonStyle style,
                const std::string& icon = {});

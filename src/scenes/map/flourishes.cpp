@@ -6,8 +6,20 @@
 #include "engine/engine.hpp"
 #include "scenes/theme.hpp"
 #include "world/storm.hpp"
+#include "world/tags.hpp"
 
 namespace velarion {
+namespace {
+
+/// Whether the storm's pictures lie over an airport's symbol or its first goods.
+bool hidesAnAirport(const Object& storm) {
+    const Bounds pictures = Bounds::around(storm.xy(), Vec2(2.4f));
+    return std::ranges::any_of(storm.scene().allTagged(tag::airport), [&](const Object* airport) {
+        return pictures.overlaps({airport->xy() + Vec2(-0.3f, -0.8f), airport->xy() + Vec2(2, 0.3f)});
+    });
+}
+
+}  // namespace
 
 Routine Arrival::play() {
     constexpr int frames = 48;
@@ -25,21 +37,20 @@ Routine Arrival::play() {
 }
 
 void StormLook::update() {
-    // See-through, because airports and goods may lie beneath.
-    constexpr float solid = 0.9f;
+    const float solid = hidesAnAirport(object()) ? 0.4f : 1;
     const auto presence = [](const Object& part) {
         return std::clamp((3 - std::abs(part.localPosition.x)) / 2, 0.0f, 1.0f);
     };
     const auto& storm = object().get<pocasie>();
     disc->colour.a = presence(*storm.slnko);
-    sun->colour.a = solid * presence(*storm.slnko) * (1 - 0.2f * presence(*storm.mrak));
+    sun->colour.a = solid * presence(*storm.slnko);
     cloud->colour.a = solid * presence(*storm.mrak);
 
     age_ += deltaTime();
     const float fall = std::fmod(age_ * 1.3f, 1.0f);
     rain->object().localPosition = {0.05f - 0.1f * fall, -0.8f - 0.3f * fall, 0};
-    rain->colour.a = std::min(1.0f, 0.35f + 3 * pingPong(fall, 0.5f));
-    lightning->colour.a = std::clamp(2 - 2.5f * std::fmod(age_, 2.8f), 0.0f, 1.0f);
+    rain->colour.a = solid * std::min(1.0f, 0.35f + 3 * pingPong(fall, 0.5f));
+    lightning->colour.a = solid * std::clamp(2 - 2.5f * std::fmod(age_, 2.8f), 0.0f, 1.0f);
 }
 
 void PaceLights::update() {

@@ -18,6 +18,7 @@ private:
 };
 
 /// Fades a storm's sun and cloud as they slide in and out, moves its rain and flashes its lightning.
+/// Over an airport it is all see-through.
 class StormLook : public Component {
 public:
     Ref<Image> disc, sun, cloud, rain, lightning;

@@ -16,7 +16,7 @@ Sprite airport(Shape shape) {
 
 Image& addGood(Object& object, Shape shape) {
     object.size = Vec2(goodSize);
-    return object.add<Image>(Sprite::art(std::string("shapes/good-") + artNames[shape]), theme::ink);
+    return object.add<Image>(Sprite::art(std::string("shapes/good-") + artNames[shape]));
 }
 
 Image& addPlane(Object& object, Colour colour, float size) {

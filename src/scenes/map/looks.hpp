@@ -13,7 +13,8 @@ namespace velarion::looks {
 inline constexpr float uiUnitsPerWorldUnit = 36;
 
 inline constexpr float airportSize = 1.06f;
-inline constexpr float goodSize = 0.36f;
+/// With the pale rim that keeps it readable over a track.
+inline constexpr float goodSize = 0.45f;
 inline constexpr float trackWidth = 0.22f;
 /// At scale 1. A plane is half that on the ground, and about 0.7 of it in the air.
 inline constexpr float planeSize = 1.7f;

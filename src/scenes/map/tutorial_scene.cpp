@@ -23,17 +23,19 @@ void sendOnly(const Object& airport, Shape destination) {
 /// A hand that reaches in from the lower left, its fingertip just short of the target.
 Object& addCursor(Scene& scene) {
     Object& cursor = scene.create("Cursor").setLayer(layer::pointers);
-    widgets::picture(cursor, "cursor", Vec2(-0.98f), Vec2(1.5f)).object().localRotation = rotationZ(-45);
+    widgets::picture(cursor, "cursor", Vec2(-0.93f), Vec2(1.4f)).object().localRotation = rotationZ(-45);
     return cursor;
 }
 
 /// Most of the bubble lies to the right of its place, which keeps it off what the hints point at.
 Label& addHint(Scene& scene) {
     Object& bubble = scene.createOnScreen("Hint").setLayer(layer::hints);
-    bubble.size = {340, 72};
+    bubble.size = {340, 66};
     bubble.pivot.x = -0.66f;
     bubble.add<Image>(Sprite::box(22, theme::ink)).elevation = 3;
-    return widgets::addLabel(bubble, "", {.size = 21, .colour = white});
+    Label& text = widgets::addLabel(bubble, "", {.size = 20, .colour = white});
+    text.bestFit = true;
+    return text;
 }
 
 void alsoCall(const Object& button, const char* name, tutorialManager& lesson,

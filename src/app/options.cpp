@@ -7,7 +7,7 @@
 #include <CLI/Formatter.hpp>
 #include <charconv>
 #include <random>
-#include <ranges>
+#include <regex>
 
 namespace velarion {
 namespace {
@@ -37,18 +37,12 @@ glm::ivec2 parseSize(std::string_view text) {
 }
 
 Cheat parseCheat(const std::string& text) {
-    constexpr std::uint64_t largest = 100'000;
-    std::vector<int> numbers;
-    for (const auto part : std::views::split(text, ',')) {
-        const std::uint64_t number = wholeNumber({part.begin(), part.end()}).value_or(largest + 1);
-        numbers.push_back(number <= largest ? static_cast<int>(number) : -1);
-    }
-    if (numbers.size() != 4 || std::ranges::min(numbers) < 0 || numbers[3] > 1) {
+    std::smatch parts;
+    if (!std::regex_match(text, parts, std::regex(R"((\d{1,6}),(\d{1,6}),(\d{1,6}),([01]))"))) {
         throw std::runtime_error(fmt::format(
-            "--cheat must be three whole numbers up to {} and a 0 or 1, with commas between, not \"{}\"",
-            largest, text));
+            "--cheat must be three whole numbers and a 0 or 1, such as 20,12,10,1, not \"{}\"", text));
     }
-    return {numbers[0], numbers[1], numbers[2], numbers[3] == 1};
+    return {std::stoi(parts[1]), std::stoi(parts[2]), std::stoi(parts[3]), parts[4] == '1'};
 }
 
 void describe(CLI::App& parser, Program program, Options& options) {

@@ -31,7 +31,7 @@ std::map<std::string, std::string*> textSettings(Settings& settings) {
 }
 
 void readPromoCodes(const Json& list, MenuSettings& menu) {
-    const auto isCode = [](const Json& code) { return code.is_string() && code != ""; };
+    const auto isCode = [](const Json& code) { return code.is_string() && !code.get<std::string>().empty(); };
     if (!list.is_array() || list.size() != menu.promoCodes.size() || !std::ranges::all_of(list, isCode) ||
         list.get<std::set<std::string>>().size() != list.size()) {
         throw std::runtime_error("\"promoCodes\" must be ten distinct, non-empty texts");

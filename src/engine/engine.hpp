@@ -49,8 +49,8 @@ public:
     /// The service installed last that is a T. Throws MissingReference when there is none.
     template <class T>
     T& service() const {
-        for (auto service = services_.rbegin(); service != services_.rend(); ++service) {
-            if (auto* match = dynamic_cast<T*>(service->get())) return *match;
+        for (std::size_t i = services_.size(); i > 0; --i) {
+            if (auto* match = dynamic_cast<T*>(services_[i - 1].get())) return *match;
         }
         throw MissingReference(std::string("no such service: ") + typeid(T).name());
     }

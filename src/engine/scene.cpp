@@ -6,7 +6,7 @@ namespace velarion {
 
 Object& Scene::create(std::string name, Vec2 at) {
     const int id = nextId();
-    Object& object = objects_.try_emplace(objects_.end(), id, *this, id, std::move(name))->second;
+    Object& object = objects_.try_emplace(id, *this, id, std::move(name)).first->second;
     object.localPosition = Vec3(at, 0);
     return object;
 }

@@ -8,7 +8,7 @@
 namespace velarion {
 
 /// A reply longer than this is a failure.
-inline constexpr std::size_t longestWebReply = 64 * 1024;
+inline constexpr std::size_t longestWebReply = std::size_t{64} * 1024;
 
 /// Starts a GET of an http or https address on a thread of its own, which gives up as soon as the request
 /// is destroyed. To be called from the main thread.

@@ -37,6 +37,7 @@ TEST_F(CommandLineTest, BadInputGivesOneLineThatNamesIt) {
         {"velarion --turbo", "--turbo"},
         {"velarion --scene Atlantis", "Atlantis"},
         {"velarion --seed -4", "--seed"},
+        {"velarion --cheat 5,5,5", "--cheat"},
         {"velarion --config absent.json", "absent.json"},
         {"mkdir own && echo { >own/config.json && velarion --data-dir own", "own/config.json"},
         {"velarion --data-dir /proc", "/proc"},

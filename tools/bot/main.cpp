@@ -1,5 +1,6 @@
 // Plays many runs without a window, to see how hard the maps are and whether anything breaks.
 #include <CLI/CLI.hpp>
+#include <iostream>
 
 #include "bot/bot.hpp"
 #include "bot/monkey.hpp"
@@ -81,7 +82,11 @@ int run(int argc, char** argv) {
     CLI11_PARSE(parser, argc, argv);
 
     log::setThreshold(log::Level::warning);
-    log::guarded([&] { request.randomFrames > 0 ? playAtRandom(request) : playMaps(request); });
+    if (request.randomFrames > 0) {
+        playAtRandom(request);
+    } else {
+        playMaps(request);
+    }
     fmt::print("{} errors logged\n", log::errorCount());
     return log::errorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -90,5 +95,10 @@ int run(int argc, char** argv) {
 }  // namespace velarion
 
 int main(int argc, char** argv) {
-    return velarion::run(argc, argv);
+    try {
+        return velarion::run(argc, argv);
+    } catch (const std::exception& failure) {
+        std::cerr << "bot: " << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }

@@ -19,7 +19,7 @@ public:
         return *this;
     }
 
-    auto operator<=>(const Fingerprint&) const = default;
+    auto operator<=>(const Fingerprint&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 
 private:
     void absorb(std::uint64_t bits) {

@@ -23,6 +23,7 @@ inline float saturate(float value) {
 
 /// To the nearest of `steps` equal steps from 0 to 1.
 inline std::uint32_t quantise(float share, float steps) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is too slow for every pixel.
     return static_cast<std::uint32_t>(static_cast<int>(saturate(share) * steps + 0.5f));
 }
 

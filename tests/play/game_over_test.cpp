@@ -65,7 +65,7 @@ TEST_F(EndOfRun, OneTicketClearsEveryAirportHoweverOftenItIsPressed) {
 TEST_F(EndOfRun, TheFreezeOutlastsTheQuitMenuAndANewAirport) {
     begin(0);
     lose();
-    press(Key::back);
+    click("open_quit_game");
     click("close_quit_game");
     manager<spawnLetisko>().spawnAirport();
     step(2);

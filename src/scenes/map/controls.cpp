@@ -20,8 +20,10 @@ constexpr float footerRow = footerHeight / 2 - 12;
 
 void addBackAndCount(Object& canvas, const MapManagers& managers) {
     Object& left = corner(canvas, {-1, 1});
-    iconButton(left, "back", {barHeight / 2, topRow})
-        .onClick.add("open_quit_game", managers.leaving, &gameSceneManager::open_quit_game);
+    // Like the key that it stands for, it works over an offer or a game over too.
+    Button& back = iconButton(left, "back", {barHeight / 2, topRow});
+    back.object().setLayer(layer::backArrow);
+    back.onClick.add("open_quit_game", managers.leaving, &gameSceneManager::open_quit_game);
 
     Object& count = pill(left, {barHeight + gap + 70, topRow}, {140, barHeight});
     picture(count, "icons/smile", {-42, 0}, Vec2(34), theme::ink);

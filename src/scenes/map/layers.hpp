@@ -17,6 +17,6 @@ enum World {
     pointers
 };
 
-enum Screen { hints, controls, gameOver, offer, quitMenu };
+enum Screen { hints, controls, gameOver, offer, backArrow, quitMenu };
 
 }  // namespace velarion::layer

@@ -34,14 +34,14 @@ Object& addResultCard(Object& screen, const MapManagers& managers) {
           {.size = 21, .colour = theme::muted, .bold = false});
 
     // One picture for each line of the statistics.
-    constexpr float lineHeight = 39;
+    constexpr float lineHeight = 35;
     Object& figures = result.addChild("Figures", {0, 32}, {380, 152});
     figures.add<Image>(Sprite::box(20, theme::ground));
     picture(figures, "icons/calendar", {-158, lineHeight}, Vec2(28), theme::muted);
     picture(figures, "icons/smile", {-158, 0}, Vec2(28), theme::muted);
     picture(figures, "coin", {-158, -lineHeight}, Vec2(28));
     managers.statistics.textStats =
-        label(figures, "", {26, 0}, {316, 140}, {.size = 30, .align = Align::left});
+        label(figures, "", {26, 0}, {316, 140}, {.size = 27, .align = Align::left});
     managers.statistics.textStats->bestFit = true;
 
     Button& ticket = button(result, "", {0, -104}, {380, 68}, primary);

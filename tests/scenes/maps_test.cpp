@@ -96,17 +96,22 @@ TEST_P(EveryMap, KeepsAirportsAndTheirGoodsClearOfTheControls) {
         game.viewport.pixels = window;
         for (const Bounds& site : sites) {
             // What the countdown rings can cover, and what twenty-five goods can.
-            const Bounds rings{pixel({site.min.x - 1, site.max.y + 1}), pixel({site.max.x + 1, site.min.y - 1})};
-            const Bounds goods{pixel({site.min.x, site.max.y - 0.44f}), pixel({site.max.x + 3.13f, site.min.y - 2.77f})};
+            const Bounds rings{pixel({site.min.x - 1, site.max.y + 1}),
+                               pixel({site.max.x + 1, site.min.y - 1})};
+            const Bounds goods{pixel({site.min.x, site.max.y - 0.44f}),
+                               pixel({site.max.x + 3.13f, site.min.y - 2.77f})};
             for (const PointerTarget* control : scene().controls.targets()) {
                 const Bounds area = control->pixelArea();
-                EXPECT_FALSE(control->catchesPointer && (area.overlaps(rings) || area.overlaps(goods))) << control->object().name();
+                EXPECT_FALSE(control->catchesPointer && (area.overlaps(rings) || area.overlaps(goods)))
+                    << control->object().name();
             }
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, EveryMap, testing::Values(Map::europa, Map::middleEarth, Map::USA, Map::russia, Map::africa, Map::mexico, Map::asia, Map::australia),
+INSTANTIATE_TEST_SUITE_P(Maps, EveryMap,
+                         testing::Values(Map::europa, Map::middleEarth, Map::USA, Map::russia, Map::africa,
+                                         Map::mexico, Map::asia, Map::australia),
                          [](const auto& test) { return std::string(mapInfo(test.param).asset); });
 
 using Tutorial = MapTest;

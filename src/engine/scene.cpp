@@ -4,6 +4,7 @@
 
 namespace velarion {
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved, inside try_emplace.
 Object& Scene::create(std::string name, Vec2 at) {
     const int id = nextId();
     Object& object = objects_.try_emplace(id, *this, id, std::move(name)).first->second;

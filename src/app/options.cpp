@@ -5,18 +5,17 @@
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
-#include <charconv>
 #include <random>
 #include <regex>
+
+#include "engine/number.hpp"
 
 namespace velarion {
 namespace {
 
 /// Stricter than the option parser's own conversion, which lets signs and overflow wrap around.
 std::optional<std::uint64_t> wholeNumber(std::string_view text) {
-    std::uint64_t number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    return error == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
+    return parseNumber<std::uint64_t>(text);
 }
 
 std::uint64_t parseSeed(const std::string& text) {

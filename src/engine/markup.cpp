@@ -1,20 +1,13 @@
 #include "engine/markup.hpp"
 
 #include <algorithm>
-#include <charconv>
+
+#include "engine/number.hpp"
 
 namespace velarion {
 namespace {
 
 constexpr unsigned largestSize = 500;
-
-std::optional<unsigned> parseNumber(std::string_view digits, int base) {
-    unsigned value = 0;
-    const char* last = digits.data() + digits.size();
-    const auto [end, error] = std::from_chars(digits.data(), last, value, base);
-    if (error != std::errc() || end != last) return std::nullopt;
-    return value;
-}
 
 /// The value of `name="..."`, if it could be the name of an asset.
 std::optional<std::string_view> spriteName(std::string_view attributes) {
@@ -69,7 +62,7 @@ private:
             return colour.has_value();
         }
         if (key == "size") {
-            const unsigned size = parseNumber(value, 10).value_or(0);
+            const unsigned size = parseNumber<unsigned>(value).value_or(0);
             if (size == 0 || size > largestSize) return false;
             sizes_.push_back(static_cast<float>(size));
             return true;
@@ -113,7 +106,7 @@ std::optional<Colour> parseColour(std::string_view text) {
     if (text == "green") return Colour::hex(0x4be07a);
     if (text == "red") return Colour::hex(0xff6b6b);
     if (text.size() != 7 || text.front() != '#') return std::nullopt;
-    const auto rgb = parseNumber(text.substr(1), 16);
+    const auto rgb = parseNumber<unsigned>(text.substr(1), 16);
     return rgb ? std::optional(Colour::hex(static_cast<int>(*rgb))) : std::nullopt;
 }
 

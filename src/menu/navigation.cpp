@@ -1,8 +1,8 @@
 #include "menu/navigation.hpp"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "engine/number.hpp"
 #include "menu/daily_rewards.hpp"
 #include "services/web_clock.hpp"
 
@@ -81,10 +81,8 @@ Routine mainMenuCam::GetRealDateTimeFromAPI() {
 
 std::optional<int> mainMenuCam::dajMiDen(std::string_view datumAcas) {
     if (datumAcas.size() < 10) return std::nullopt;
-    const char* digits = datumAcas.data() + 8;
-    int day = 0;
-    if (std::from_chars(digits, digits + 2, day).ptr != digits + 2 || day < 1 || day > 31)
-        return std::nullopt;
+    const int day = parseNumber<int>(datumAcas.substr(8, 2)).value_or(0);
+    if (day < 1 || day > 31) return std::nullopt;
     return day;
 }
 

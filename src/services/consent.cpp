@@ -1,9 +1,9 @@
 #include "services/consent.hpp"
 
-#include <charconv>
 #include <optional>
 
 #include "engine/label.hpp"
+#include "engine/number.hpp"
 #include "save/save_file.hpp"
 #include "save/working_copy.hpp"
 #include "services/advert_service.hpp"
@@ -19,12 +19,7 @@ std::optional<std::int32_t> parseWholeNumber(std::string_view text) {
     while (text.starts_with(' ')) text.remove_prefix(1);
     while (text.ends_with(' ')) text.remove_suffix(1);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-
-    std::int32_t number = 0;
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, number);
-    if (error != std::errc() || end != last) return std::nullopt;
-    return number;
+    return parseNumber<std::int32_t>(text);
 }
 
 }  // namespace

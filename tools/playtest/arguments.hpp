@@ -3,11 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "engine/number.hpp"
 
 namespace velarion {
 
@@ -27,9 +28,8 @@ public:
     template <class Number>
     Number number(Number lowest, Number highest) {
         const std::string_view text = word();
-        Number value{};
-        const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-        if (error == std::errc() && end == text.end() && value >= lowest && value <= highest) return value;
+        const auto value = parseNumber<Number>(text);
+        if (value && *value >= lowest && *value <= highest) return *value;
         throw std::invalid_argument(
             fmt::format("expected a number from {} to {}, not \"{}\"", lowest, highest, text));
     }

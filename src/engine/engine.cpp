@@ -73,6 +73,11 @@ Engine& engine() {
     return *current;
 }
 
+Routine loadSceneAfter(float seconds, std::string name) {
+    co_await waitSeconds(seconds);
+    engine().loadScene(name);
+}
+
 Vec2 pointerInWorld() {
     return engine().scene().camera.pixelsToWorld(engine().input.pointerPixel());
 }

@@ -99,6 +99,9 @@ inline float deltaTime() {
     return engine().clock.deltaTime();
 }
 
+/// Changes scenes after that much scaled time.
+Routine loadSceneAfter(float seconds, std::string name);
+
 /// The point of the world under the pointer.
 Vec2 pointerInWorld();
 

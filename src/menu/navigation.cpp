@@ -60,12 +60,7 @@ void mainMenuCam::letiska_pre_estetiku_koncove_oznacenia() {
 
 void mainMenuCam::play(Map map) {
     show(pageOf(map).loading);
-    startRoutine(loadAfterPause(std::string(mapInfo(map).sceneName)));
-}
-
-Routine mainMenuCam::loadAfterPause(std::string menosceny) {
-    co_await waitSeconds(1.7f);
-    engine().loadScene(menosceny);
+    startRoutine(loadSceneAfter(1.7f, std::string(mapInfo(map).sceneName)));
 }
 
 Routine mainMenuCam::GetRealDateTimeFromAPI() {

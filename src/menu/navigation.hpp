@@ -73,7 +73,6 @@ private:
     /// "End markers of the decorative airports".
     void letiska_pre_estetiku_koncove_oznacenia();
     void play(Map map);
-    static Routine loadAfterPause(std::string menosceny);
     Routine GetRealDateTimeFromAPI();
 };
 

@@ -101,8 +101,7 @@ void tutorialManager::praise() {
 }
 
 Routine tutorialManager::SceneLoadCoroutine(std::string menosceny) {
-    co_await waitSeconds(1.7f);
-    engine().loadScene(menosceny);
+    return loadSceneAfter(1.7f, std::move(menosceny));
 }
 
 void tutorialManager::advanceTo(Step next) {

@@ -3,6 +3,17 @@
 namespace velarion::widgets {
 namespace {
 
+class EveryFrame : public Component {
+public:
+    explicit EveryFrame(std::function<void()> refresh) : refresh_(std::move(refresh)) {}
+
+private:
+    void start() override { refresh_(); }
+    void update() override { refresh_(); }
+
+    std::function<void()> refresh_;
+};
+
 Object& surface(Object& parent, std::string name, Vec2 at, Vec2 size, Sprite sprite) {
     Object& object = parent.addChild(std::move(name), at, size);
     object.add<Image>(std::move(sprite)).elevation = 3;
@@ -123,6 +134,10 @@ txtMoneyAndTicket& purse(Object& parent, Vec2 at) {
 
 void fadeTogether(Graphic& leader) {
     followFade(leader.object(), leader);
+}
+
+void everyFrame(Object& object, std::function<void()> refresh) {
+    object.add<EveryFrame>(std::move(refresh));
 }
 
 }  // namespace velarion::widgets

@@ -2,6 +2,7 @@
 // with y up; what is made later lies on top.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/button.hpp"
@@ -68,5 +69,8 @@ txtMoneyAndTicket& purse(Object& parent, Vec2 at);
 
 /// Makes every graphic below `leader`'s object fade along with it.
 void fadeTogether(Graphic& leader);
+
+/// Keeps a picture or a caption in step with the game. `refresh` may use anything in the scene.
+void everyFrame(Object& object, std::function<void()> refresh);
 
 }  // namespace velarion::widgets

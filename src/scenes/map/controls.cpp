@@ -1,4 +1,3 @@
-#include "scenes/map/flourishes.hpp"
 #include "scenes/map/layers.hpp"
 #include "scenes/map/looks.hpp"
 #include "scenes/map/screens.hpp"
@@ -40,9 +39,13 @@ Object& addTimePanel(Object& right, TImeControllSCRIPT& timeControl) {
         button.add<Button>().onClick.add(name, timeControl, handler);
         return Ref(picture(button, icon, {}, Vec2(32)));
     };
-    auto& lights = panel.add<PaceLights>();
-    lights.pause = addButton("icons/pause", -26, "Pause", &TImeControllSCRIPT::Pause);
-    lights.speed = addButton("icons/fast", 26, "SpeedUp", &TImeControllSCRIPT::SpeedUp);
+    const Ref<Image> pause = addButton("icons/pause", -26, "Pause", &TImeControllSCRIPT::Pause);
+    const Ref<Image> speed = addButton("icons/fast", 26, "SpeedUp", &TImeControllSCRIPT::SpeedUp);
+    everyFrame(panel, [pause, speed] {
+        const float timeScale = engine().clock.timeScale;
+        pause->colour = timeScale == 0 ? theme::red : theme::ink;
+        speed->colour = timeScale > 1 ? theme::red : theme::ink;
+    });
     panel.setActive(false);
     return panel;
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/engine.hpp"
-#include "scenes/theme.hpp"
 #include "world/storm.hpp"
 #include "world/tags.hpp"
 
@@ -51,12 +50,6 @@ void StormLook::update() {
     rain->object().localPosition = {0.05f - 0.1f * fall, -0.8f - 0.3f * fall, 0};
     rain->colour.a = solid * std::min(1.0f, 0.35f + 3 * pingPong(fall, 0.5f));
     lightning->colour.a = solid * std::clamp(2 - 2.5f * std::fmod(age_, 2.8f), 0.0f, 1.0f);
-}
-
-void PaceLights::update() {
-    const float timeScale = engine().clock.timeScale;
-    pause->colour = timeScale == 0 ? theme::red : theme::ink;
-    speed->colour = timeScale > 1 ? theme::red : theme::ink;
 }
 
 }  // namespace velarion

@@ -30,13 +30,4 @@ private:
     float age_ = 0;
 };
 
-/// Shows which of the pause and speed buttons is in force.
-class PaceLights : public Component {
-public:
-    Ref<Image> pause, speed;
-
-private:
-    void update() override;
-};
-
 }  // namespace velarion

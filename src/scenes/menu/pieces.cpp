@@ -7,17 +7,6 @@
 namespace velarion::menu {
 namespace {
 
-class EveryFrame : public Component {
-public:
-    explicit EveryFrame(std::function<void()> refresh) : refresh_(std::move(refresh)) {}
-
-private:
-    void start() override { refresh_(); }
-    void update() override { refresh_(); }
-
-    std::function<void()> refresh_;
-};
-
 /// In windows from the home screen. Screens that lead to each other are neighbours.
 Vec2 placeOf(Screen screen) {
     switch (screen) {
@@ -97,10 +86,6 @@ Object& dialog(Object& panels, Vec2 size) {
 
 Button& closeButton(Object& card) {
     return iconButton(card, "close", card.size / 2.0f - 46.0f, quiet);
-}
-
-void everyFrame(Object& object, std::function<void()> refresh) {
-    object.add<EveryFrame>(std::move(refresh));
 }
 
 }  // namespace velarion::menu

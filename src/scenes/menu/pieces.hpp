@@ -1,7 +1,6 @@
 // What the menu's screens are made of, beyond the game's common widgets.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/line.hpp"
@@ -46,9 +45,6 @@ void badge(Object& card, const std::string& icon, Vec2 at, float diameter);
 Object& dialog(Object& panels, Vec2 size);
 /// At the top right of a card.
 Button& closeButton(Object& card);
-
-/// Keeps a picture or a caption in step with the game. `refresh` may use anything in the scene.
-void everyFrame(Object& object, std::function<void()> refresh);
 
 /// A handler and its name, for tables.
 template <class T>

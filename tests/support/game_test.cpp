@@ -37,30 +37,9 @@ bool GameTest::stepUntil(const std::function<bool()>& condition, int limit) {
     return condition();
 }
 
-void GameTest::pointer(PointerEvent::Kind kind, Vec2 pixel) {
-    game.input.push(PointerEvent{kind, pixel});
-    step();
-}
-
-void GameTest::tap(Vec2 pixel) {
-    pointer(PointerEvent::Kind::down, pixel);
-    pointer(PointerEvent::Kind::up, pixel);
-}
-
 void GameTest::click(std::string_view handler) {
-    const auto pixel = findButton(scene(), handler);
-    if (!pixel) throw std::runtime_error(fmt::format("no button for {} can be reached", handler));
-    tap(*pixel);
-}
-
-void GameTest::press(Key key) {
-    game.input.push(key);
-    step();
-}
-
-void GameTest::type(const std::string& text) {
-    game.input.push(TextEvent{text});
-    step();
+    if (!hand.click(handler))
+        throw std::runtime_error(fmt::format("no button for {} can be reached", handler));
 }
 
 bool GameTest::canClick(std::string_view handler) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/game.hpp"
+#include "bot/hand.hpp"
 #include "bot/temporary_folder.hpp"
 #include "save/save_file.hpp"
 
@@ -46,12 +47,12 @@ protected:
     bool stepUntil(const std::function<bool()>& condition, int limit);
 
     // Each event takes one frame.
-    void pointer(PointerEvent::Kind kind, Vec2 pixel);
-    void tap(Vec2 pixel);
+    void pointer(PointerEvent::Kind kind, Vec2 pixel) { hand.send(PointerEvent{kind, pixel}); }
+    void tap(Vec2 pixel) { hand.tap(pixel); }
     /// Taps the button that calls `handler`; throws if none can be reached.
     void click(std::string_view handler);
-    void press(Key key);
-    void type(const std::string& text);
+    void press(Key key) { hand.send(key); }
+    void type(const std::string& text) { hand.send(TextEvent{text}); }
 
     bool canClick(std::string_view handler) const;
     std::vector<std::string> texts() const;
@@ -68,6 +69,7 @@ protected:
     GameSetup setup;
     RecordingHost host;
     Engine game{host, 1};
+    Hand hand{game};
 
 private:
     bool installed_ = false;

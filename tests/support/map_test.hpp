@@ -1,7 +1,6 @@
 // A real map scene, with ways to stage a situation on it.
 #pragma once
 
-#include "bot/hand.hpp"
 #include "play/delivered_count.hpp"
 #include "play/offers.hpp"
 #include "support/game_test.hpp"
@@ -52,8 +51,6 @@ protected:
     int& delivered() const { return manager<pocetPrepravenych>().pocet_Prepravenych; }
     float timeScale() const { return game.clock.timeScale; }
     Vec2 pixel(Vec2 world) const { return scene().camera.worldToPixels(world); }
-
-    Hand hand{game};
 };
 
 }  // namespace velarion

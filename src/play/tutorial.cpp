@@ -1,5 +1,7 @@
 #include "play/tutorial.hpp"
 
+#include <algorithm>
+
 #include "engine/engine.hpp"
 #include "play/delivered_count.hpp"
 #include "routes/map_probe.hpp"
@@ -11,8 +13,18 @@ namespace {
 
 constexpr std::string_view dragToSquare = "Click, hold and drag to\n rectangle then realese";
 
-bool endsAt(const Object& airport, RouteColour colour) {
-    return !airport.get<Letisko>().linka(colour).empty();
+/// Those that are attached, whichever way they were drawn.
+std::vector<Track*> tracksAt(const Object& airport, RouteColour colour) {
+    return airport.get<Letisko>().zisti2trateLetiska(colour);
+}
+
+bool isOnRoute(const Object& airport, RouteColour colour) {
+    return !tracksAt(airport, colour).empty();
+}
+
+bool shareATrack(const Object& one, const Object& other, RouteColour colour) {
+    const std::vector<Track*> tracks = tracksAt(one, colour);
+    return std::ranges::find_first_of(tracks, tracksAt(other, colour)) != tracks.end();
 }
 
 }  // namespace
@@ -52,7 +64,7 @@ void tutorialManager::firstTrack() {
     hint(*prveLetisko, {20, -100}, "Click, hold and drag to\n triangel then realese");
     if (pressedAirport(scene()) == prveLetisko.get()) kurzor->setActive(false);
     if (engine().input.released()) kurzor->setActive(true);
-    if (endsAt(*druheLetisko, RouteColour::cervena)) advanceTo(Step::extendRed);
+    if (isOnRoute(*druheLetisko, RouteColour::cervena)) advanceTo(Step::extendRed);
 }
 
 void tutorialManager::extendRed() {
@@ -60,20 +72,20 @@ void tutorialManager::extendRed() {
     tretieLetisko->setActive(true);
     pointAt(*druheLetisko);
     hint(*druheLetisko, {100, 0}, dragToSquare);
-    if (endsAt(*tretieLetisko, RouteColour::cervena)) advanceTo(Step::pickYellow);
+    if (isOnRoute(*tretieLetisko, RouteColour::cervena)) advanceTo(Step::pickYellow);
 }
 
 void tutorialManager::yellowTrack() {
     aimAt(*stvrteLetisko);
     hint(*stvrteLetisko, {-70, 90}, dragToSquare);
-    if (endsAt(*tretieLetisko, RouteColour::zlta)) advanceTo(Step::redraw);
+    if (isOnRoute(*tretieLetisko, RouteColour::zlta)) advanceTo(Step::redraw);
 }
 
 void tutorialManager::redraw() {
     piateLetisko->setActive(true);
-    const bool reachesSquare = endsAt(*tretieLetisko, RouteColour::zlta);
+    const bool reachesSquare = isOnRoute(*tretieLetisko, RouteColour::zlta);
     std::string_view text = "Click on yellow track\n to delete";
-    if (!reachesSquare && endsAt(*piateLetisko, RouteColour::zlta)) {
+    if (!reachesSquare && isOnRoute(*piateLetisko, RouteColour::zlta)) {
         pointAt(*piateLetisko);
         text = "Now draw track from\n circle to rectangle";
     } else if (!reachesSquare) {
@@ -81,8 +93,7 @@ void tutorialManager::redraw() {
         text = "Draw track from triangel\n to circle";
     }
     hint(*piateLetisko, {0, 90}, text);
-    if (reachesSquare && piateLetisko->child(oddChild(RouteColour::zlta)).activeSelf())
-        advanceTo(Step::weather);
+    if (shareATrack(*piateLetisko, *tretieLetisko, RouteColour::zlta)) advanceTo(Step::weather);
 }
 
 void tutorialManager::weather() {

@@ -114,13 +114,15 @@ INSTANTIATE_TEST_SUITE_P(Maps, EveryMap,
                                          Map::mexico, Map::asia, Map::australia),
                          [](const auto& test) { return std::string(mapInfo(test.param).asset); });
 
-using Tutorial = MapTest;
+class Tutorial : public MapTest {
+protected:
+    bool hintSays(const char* words) {
+        return stepUntil([&] { return testing::Value(texts(), Contains(HasSubstr(words))); }, 20 * 60);
+    }
+};
 
 TEST_F(Tutorial, IsCompletedByFollowingItsHints) {
     openMap("Tutorial");
-    const auto hintSays = [&](const char* words) {
-        return stepUntil([&] { return testing::Value(texts(), Contains(HasSubstr(words))); }, 20 * 60);
-    };
     const auto cursor = [&] { return scene().named("Cursor").xy(); };
 
     click("zlta");
@@ -136,6 +138,8 @@ TEST_F(Tutorial, IsCompletedByFollowingItsHints) {
     hand.dragWorld(cursor(), airport(2).xy());
 
     ASSERT_TRUE(hintSays("Click on yellow track"));
+    hand.tapWorld(airport(4).xy());
+    ASSERT_TRUE(hintSays("Click on yellow track")) << "a track in hand is not drawn yet";
     hand.tapWorld(airport(2).zlta_linka.at(0)->line.points[3]);
     ASSERT_TRUE(hintSays("from triangel\n to circle"));
     hand.dragWorld(cursor(), airport(4).xy());
@@ -150,6 +154,30 @@ TEST_F(Tutorial, IsCompletedByFollowingItsHints) {
     step(3);
     EXPECT_EQ(scene().name(), "menu");
     EXPECT_EQ(stored(), Data());
+}
+
+TEST_F(Tutorial, TakesEachHintedTrackInEitherDirection) {
+    for (unsigned backwards = 0; backwards < 32; ++backwards) {
+        SCOPED_TRACE(backwards);
+        auto draw = [&, turns = backwards](std::size_t from, std::size_t to) mutable {
+            if (std::exchange(turns, turns / 2) % 2 == 1) std::swap(from, to);
+            hand.dragWorld(airport(from).xy(), airport(to).xy());
+        };
+        openMap("Tutorial");
+        click("cervena");
+        draw(0, 1);
+        ASSERT_TRUE(hintSays("rectangle then realese"));
+        draw(1, 2);
+        click("zlta");
+        draw(3, 2);
+        ASSERT_TRUE(hintSays("Click on yellow track"));
+        hand.tapWorld(airport(2).zisti2trateLetiska(zlta).at(0)->line.points[3]);
+        ASSERT_TRUE(hintSays("from triangel\n to circle"));
+        draw(3, 4);
+        ASSERT_TRUE(hintSays("circle to rectangle"));
+        draw(4, 2);
+        ASSERT_TRUE(hintSays("Weather conditions"));
+    }
 }
 
 using RandomPlay = MapTest;

@@ -8,7 +8,7 @@ namespace velarion {
 void PlaneSpawner::update() {
     const int ends = countEnds();
     Object* plane = scene().findTagged(routeInfo[colour].planeTag);
-    if (ends == 2 && !plane) spawnPlane();
+    if (ends >= 2 && !plane) spawnPlane();
     if (ends <= 1 && plane) plane->destroy();
 }
 
@@ -21,7 +21,11 @@ int PlaneSpawner::countEnds() const {
 
 void PlaneSpawner::spawnPlane() const {
     for (const Object* airport : scene().allTagged(tag::airport)) {
-        if (!airport->child(oddChild(colour)).activeSelf()) continue;
+        const auto startsHere = [&](std::size_t child) {
+            return airport->get<Letisko>().ownTrack(child).attached();
+        };
+        // The first track is the odd child, unless the carrier took that one while the even one was in hand.
+        if (!startsHere(oddChild(colour)) && !startsHere(evenChild(colour))) continue;
         scene().instantiate(planeTemplate, airport->position());
         return;
     }

@@ -121,5 +121,19 @@ TEST_F(Planes, OutliveTheCarrierWhichTakesItsAirportAndTracksAway) {
     EXPECT_TRUE(stepUntil([&] { return airportCount() == 3; }, 20 * framesPerDay));
 }
 
+TEST_F(Planes, ComeToARouteWhoseOnlyTrackWasInHandWhenTheCarrierLeft) {
+    stage({{kruh, {-3, 0}}, {stvorec, {3, 0}}}, "Mexico");
+    ASSERT_TRUE(stepUntil([&] { return airportCount() == 3; }, 20 * framesPerDay));
+    drawRoute(cervena, {0, 2});
+    pointer(PointerEvent::Kind::down, pixel(airport(0).xy()));
+    scene().named("Carrier").get<lietadlovaLod>().odid = true;
+    step(5);
+    ASSERT_EQ(plane(cervena), nullptr);
+
+    pointer(PointerEvent::Kind::up, pixel(airport(1).xy()));
+    ASSERT_NE(plane(cervena), nullptr);
+    EXPECT_EQ(nextStop(), airport(1).xy());
+}
+
 }  // namespace
 }  // namespace velarion

@@ -1,10 +1,13 @@
 // The game's own work, with nothing drawn.
 #include <atomic>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/log.hpp"
 #include "late_game.hpp"
+#include "play/delivered_count.hpp"
 #include "routes/map_probe.hpp"
+#include "support/sync_hook.hpp"
 
 namespace {
 
@@ -44,6 +47,25 @@ void LateGameStep(benchmark::State& state) {
     state.counters["worst departure"] = worstDeparture;
 }
 BENCHMARK(LateGameStep)->ArgName("airports")->Arg(15)->Arg(30)->Arg(60)->Iterations(20'000)->UseManualTime();
+
+/// Steps that each set a new best result, twenty a second, on a disk that takes 30 ms over a sync.
+void RecordStepOnASlowDisk(benchmark::State& state) {
+    using namespace std::chrono_literals;
+    LateGame late(30);
+    auto& count = late.game().scene().tagged(tag::buttonManager).get<pocetPrepravenych>();
+    const SyncHook slowDisk([] {
+        std::this_thread::sleep_for(30ms);
+        return true;
+    });
+    Timings steps;
+    for ([[maybe_unused]] const auto iteration : state) {
+        ++count.pocet_Prepravenych;
+        state.SetIterationTime(steps.time([&] { late.game().step(); }));
+        std::this_thread::sleep_for(50ms);
+    }
+    steps.report(state);
+}
+BENCHMARK(RecordStepOnASlowDisk)->Iterations(100)->UseManualTime();
 
 void LayingATrack(benchmark::State& state) {
     LateGame late(30);

@@ -1,6 +1,7 @@
 #include "save/durable_file.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t largestFile = 1 << 20;
+constexpr int mostDrafts = 100;
 
 [[noreturn]] void fail(std::string_view action, const fs::path& path) {
     const int reason = errno;
@@ -50,9 +52,17 @@ std::int64_t nanoseconds(timespec time) {
     return time.tv_sec % (1LL << 33) * 1'000'000'000 + time.tv_nsec;
 }
 
-void writeAndSync(const fs::path& path, std::string_view content) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-    if (!file.isOpen()) fail("create", path);
+/// Whether the open draft is now ours alone. The lock ends with the descriptor, or with the process.
+bool claim(const Descriptor& file, const fs::path& path) {
+    if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
+    // Its last owner may have renamed it since we opened it.
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) fail("examine", path);
+    return status.st_ino == FileStamp::of(path).inode;
+}
+
+void writeAndSync(const Descriptor& file, const fs::path& path, std::string_view content) {
+    if (::ftruncate(file.get(), 0) != 0) fail("empty", path);
     while (!content.empty()) {
         const ssize_t written = ::write(file.get(), content.data(), content.size());
         if (written < 0 && errno != EINTR) fail("write", path);
@@ -62,6 +72,23 @@ void writeAndSync(const fs::path& path, std::string_view content) {
     const std::array times{now(), now()};
     ::futimens(file.get(), times.data());
     if (::fsync(file.get()) != 0) fail("sync", path);
+}
+
+/// Nothing, and nothing done, when that draft is another writer's.
+std::optional<FileStamp> replaceThrough(const fs::path& draft, const fs::path& path,
+                                        std::string_view content) {
+    const Descriptor file(draft, O_WRONLY | O_CREAT | O_NOFOLLOW);
+    if (!file.isOpen()) fail("create", draft);
+    if (!claim(file, draft)) return std::nullopt;
+    try {
+        writeAndSync(file, draft, content);
+        const FileStamp stamp = FileStamp::of(draft);
+        if (::rename(draft.c_str(), path.c_str()) != 0) fail("replace", path);
+        return stamp;
+    } catch (const std::system_error&) {
+        ::unlink(draft.c_str());
+        throw;
+    }
 }
 
 }  // namespace
@@ -82,19 +109,18 @@ std::optional<std::string> readSmallFile(const fs::path& path) {
     return content;
 }
 
-void replaceFile(const fs::path& path, std::string_view content) {
-    const fs::path draft = path.string() + ".tmp";
-    try {
-        writeAndSync(draft, content);
-        if (::rename(draft.c_str(), path.c_str()) != 0) fail("replace", path);
-    } catch (const std::system_error&) {
-        ::unlink(draft.c_str());
-        throw;
+FileStamp replaceFile(const fs::path& path, std::string_view content) {
+    // The first draft that is free, so one left by a killed writer is taken over by the next.
+    std::optional<FileStamp> stamp = replaceThrough(path.string() + ".tmp", path, content);
+    for (int number = 1; !stamp; ++number) {
+        if (number == mostDrafts) fail("find a free draft of", path);
+        stamp = replaceThrough(fmt::format("{}.tmp.{}", path.string(), number), path, content);
     }
     // The new content is in place by now, so this cannot count as a failed save.
     const Descriptor folder(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
     if (!folder.isOpen() || ::fsync(folder.get()) != 0)
         log::warning("Cannot sync the folder of {}", path.string());
+    return *stamp;
 }
 
 void setAside(const fs::path& path) {

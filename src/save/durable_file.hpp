@@ -9,15 +9,6 @@
 
 namespace velarion {
 
-/// Nothing when there is no such file. Reads at most a mebibyte, far more than any file of ours.
-std::optional<std::string> readSmallFile(const std::filesystem::path& path);
-
-/// Whatever happens meanwhile, the file holds either its old content or all of the new.
-void replaceFile(const std::filesystem::path& path, std::string_view content);
-
-/// Renames a damaged file to NAME.bad, or NAME.bad.1 and so on, and logs that. Nothing is overwritten.
-void setAside(const std::filesystem::path& path);
-
 /// Tells, without opening a file, whether it has changed. A missing file has the default stamp.
 struct FileStamp {
     static FileStamp of(const std::filesystem::path& path);
@@ -32,5 +23,15 @@ struct FileStamp {
     std::int64_t modifiedNanoseconds = 0;
     std::uint32_t mode = 0;
 };
+
+/// Nothing when there is no such file. Reads at most a mebibyte, far more than any file of ours.
+std::optional<std::string> readSmallFile(const std::filesystem::path& path);
+
+/// Whatever happens meanwhile, the file holds either its old content or all of the new, also when
+/// several writers are at it. Returns the stamp of what this one wrote.
+FileStamp replaceFile(const std::filesystem::path& path, std::string_view content);
+
+/// Renames a damaged file to NAME.bad, or NAME.bad.1 and so on, and logs that. Nothing is overwritten.
+void setAside(const std::filesystem::path& path);
 
 }  // namespace velarion

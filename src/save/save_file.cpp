@@ -9,6 +9,13 @@ SaveFile::SaveFile(const std::filesystem::path& dataFolder) : path_(dataFolder /
     refresh();
 }
 
+SaveFile::~SaveFile() {
+    log::guarded([this] {
+        refresh();
+        if (framesToRetry_ > 0) write(Data(*record_));
+    });
+}
+
 const Data* SaveFile::read() const {
     if (failure_) std::rethrow_exception(failure_);
     if (state_ == State::missing) log::error("Save file not found in {}", path_.string());
@@ -20,22 +27,41 @@ void SaveFile::write(const Data& data) {
     if (state_ == State::unreadable) std::rethrow_exception(failure_);
     if (state_ == State::damaged) setAside(path_);
 
-    replaceFile(path_, encodeSave(data));
-    stamp_ = FileStamp::of(path_);
+    stamp_ = replaceFile(path_, encodeSave(data));
     state_ = State::sound;
     record_ = data;
     failure_ = nullptr;
+    framesToRetry_ = 0;
+}
+
+void SaveFile::writeInBackground(const Data& data) {
+    if (state_ != State::sound) return write(data);
+    writer_.write(encodeSave(data));
+    record_ = data;
+    framesToRetry_ = 0;
 }
 
 void SaveFile::remove() {
+    refresh();
     std::filesystem::remove(path_);
     refresh();
 }
 
+void SaveFile::beginFrame() {
+    if (writer_.busy()) return;
+    refresh();
+    if (framesToRetry_ > 0 && --framesToRetry_ == 0) writeInBackground(*record_);
+}
+
 void SaveFile::refresh() {
+    const BackgroundWriter::Outcome written = writer_.finish();
+    if (written.stamp) stamp_ = written.stamp;
+    if (written.failed) framesToRetry_ = Clock::stepsPerSecond;
+
     const FileStamp stamp = FileStamp::of(path_);
     if (stamp == stamp_) return;
     stamp_ = stamp.tooRecentToTrust() ? std::nullopt : std::optional(stamp);
+    framesToRetry_ = 0;
     record_.reset();
     failure_ = nullptr;
     try {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/engine.hpp"
+#include "save/background_writer.hpp"
 #include "save/data.hpp"
 #include "save/durable_file.hpp"
 
@@ -14,6 +15,8 @@ namespace velarion {
 class SaveFile : public Service {
 public:
     explicit SaveFile(const std::filesystem::path& dataFolder);
+    /// Leaves nothing unwritten.
+    ~SaveFile() override;
 
     const std::filesystem::path& path() const { return path_; }
 
@@ -23,13 +26,17 @@ public:
     const Data* read() const;
     /// A damaged file is set aside first; one that cannot be opened is left alone and the write fails.
     void write(const Data& data);
+    /// Reads see the record at once, and the disk gets it soon. A failure is logged and tried again, until
+    /// a newer record takes its place.
+    void writeInBackground(const Data& data);
     void remove();
 
-    void beginFrame() override { refresh(); }
+    void beginFrame() override;
 
 private:
     enum class State { sound, missing, damaged, unreadable };
 
+    /// Waits for the background writer, then looks at the file.
     void refresh();
 
     std::filesystem::path path_;
@@ -37,6 +44,9 @@ private:
     State state_ = State::missing;
     std::optional<Data> record_;
     std::exception_ptr failure_;
+    BackgroundWriter writer_{path_};
+    /// Above 0 while the record is ahead of the file because a background write has failed.
+    int framesToRetry_ = 0;
 };
 
 /// The running game's save file.

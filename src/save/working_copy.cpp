@@ -51,7 +51,9 @@ void _data_posielane_do_data::keepBestResult() {
     if (this->*info.best >= run.delivered) return;
     this->*info.best = run.delivered;
     this->*info.bestDay = run.day;
-    Save();
+    // This comes with every delivery of a good run, too often to wait for the disk.
+    engine().service<SaveFile>().writeInBackground(*this);
+    log::info("S");
 }
 
 void _data_posielane_do_data::zmenilo_sa_bestScore() {

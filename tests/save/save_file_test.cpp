@@ -4,10 +4,12 @@
 
 #include <csignal>
 #include <fstream>
+#include <future>
 
 #include "save/save_format.hpp"
 #include "save/working_copy.hpp"
 #include "support/game_test.hpp"
+#include "support/sync_hook.hpp"
 
 namespace velarion {
 namespace {
@@ -38,6 +40,9 @@ protected:
         open(sceneName, [this](Scene& scene) { copy = scene.create("Save").add<_data_posielane_do_data>(); });
     }
     void overwriteInPlace(const std::string& bytes) const { std::ofstream(file) << bytes; }
+    std::ptrdiff_t filesInFolder() const {
+        return std::distance(fs::directory_iterator(dataFolder.path()), {});
+    }
 
     const fs::path file = dataFolder.path() / "data.cry";
     Ref<_data_posielane_do_data> copy;
@@ -92,7 +97,7 @@ TEST_F(SaveFileTest, AFileThatCannotBeOpenedIsLeftAlone) {
     EXPECT_THROW(copy->Save(), std::system_error);
     EXPECT_GT(takeErrors(), 0);
     EXPECT_TRUE(fs::is_symlink(file));
-    EXPECT_EQ(std::distance(fs::directory_iterator(dataFolder.path()), {}), 1);
+    EXPECT_EQ(filesInFolder(), 1);
 
     fs::remove(file);
     store({.money = 9});
@@ -125,6 +130,22 @@ TEST_F(SaveFileTest, AWriterKilledAtAnyMomentLeavesAWholeRecord) {
         ::waitpid(writer, nullptr, 0);
         ASSERT_EQ(stored().money, stored().adsCounter);
     }
+    EXPECT_LE(filesInFolder(), 2) << "drafts pile up";
+}
+
+TEST_F(SaveFileTest, TwoGamesSavingAtOnceNeitherFailNorTearTheFile) {
+    const auto keepSaving = [&](int sign) {
+        SaveFile saves(dataFolder.path());
+        for (int n = 1; n <= 200; ++n) {
+            saves.write({.money = sign * n, .adsCounter = sign * n});
+            const Data found = stored();
+            ASSERT_EQ(found.money, found.adsCounter);
+        }
+    };
+    auto other = std::async(std::launch::async, keepSaving, -1);
+    keepSaving(1);
+    other.get();
+    EXPECT_EQ(filesInFolder(), 1);
 }
 
 TEST_F(SaveFileTest, OnlyABetterRunReplacesItsMapsBestResult) {
@@ -135,13 +156,76 @@ TEST_F(SaveFileTest, OnlyABetterRunReplacesItsMapsBestResult) {
     copy->runResult = [&] { return run; };
     copy->map = Map::USA;
     step();
-    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(savedData(), before);
 
     run = {11, 8};
     step();
     run.day = 9;
     step();
-    EXPECT_EQ(stored(), (Data{.BSUSA = 11, .BSUSADays = 8}));
+    EXPECT_EQ(savedData(), (Data{.BSUSA = 11, .BSUSADays = 8}));
+}
+
+class BestResult : public SaveFileTest {
+protected:
+    BestResult() {
+        enter();
+        copy->runResult = [this] { return run; };
+        copy->map = Map::USA;
+    }
+    void deliver() {
+        ++run.delivered;
+        step();
+    }
+    /// Plays on for as long as the disk may need.
+    bool eventually(const std::function<bool()>& condition) {
+        return stepUntil([&] { return ::usleep(1000), condition(); }, 10'000);
+    }
+
+    _data_posielane_do_data::RunResult run{0, 0};
+};
+
+TEST_F(BestResult, IsReadAtOnceWhileTheDiskStallsAndNeverLandsOverALaterSave) {
+    std::promise<void> diskWakes;
+    const SyncHook stalled([woken = diskWakes.get_future().share()] {
+        return woken.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    });
+    for (int best = 1; best <= 3; ++best) {
+        deliver();
+        ASSERT_EQ(savedData().BSUSA, best);
+    }
+    EXPECT_EQ(stored(), Data());
+
+    diskWakes.set_value();
+    copy->money = 5;
+    copy->Save();
+    EXPECT_EQ(stored(), (Data{.money = 5, .BSUSA = 3}));
+    ::usleep(50'000);
+    EXPECT_EQ(stored(), (Data{.money = 5, .BSUSA = 3}));
+}
+
+TEST_F(BestResult, IsTriedAgainAfterAFailureButNotOverAnOutsideChange) {
+    const auto failOnce = [&] {
+        const SyncHook broken([] { return false; });
+        deliver();
+        int errors = 0;
+        ASSERT_TRUE(eventually([&] { return (errors += takeErrors()) > 0; }));
+    };
+    failOnce();
+    EXPECT_EQ(savedData().BSUSA, 1);
+    EXPECT_TRUE(eventually([&] { return stored().BSUSA == 1; }));
+
+    failOnce();
+    store({.money = 9});
+    EXPECT_TRUE(eventually([&] { return stored() == Data{.money = 9, .BSUSA = 2}; }));
+}
+
+TEST_F(BestResult, IsOnDiskAtExitEvenIfItsWriteWasSlowOrFailed) {
+    for (const int failures : {0, 1}) {
+        const SyncHook disk([left = failures]() mutable { return ::usleep(20'000), left-- <= 0; });
+        SaveFile(dataFolder.path()).writeInBackground({.BSUSA = 7 + failures});
+        EXPECT_EQ(stored().BSUSA, 7 + failures);
+        EXPECT_EQ(takeErrors(), failures);
+    }
 }
 
 TEST_F(SaveFileTest, TheMenuRaisesTheBestScoreAndReportsItOnce) {

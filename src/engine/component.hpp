@@ -32,6 +32,8 @@ protected:
     /// Every frame, also while the time scale is 0. A component that keeps this default drops out of
     /// the frame loop, so the many that only hold data cost nothing.
     virtual void update() { hasUpdate_ = false; }
+    /// At the end of the frame in which the object was destroyed; not when the whole scene goes.
+    virtual void onDestroy() {}
 
     /// Called at once when the object becomes active or stops being so; for the scene's rosters.
     virtual void enlist(bool /*active*/) {}

@@ -115,16 +115,16 @@ void Scene::resumeRoutines() {
 }
 
 void Scene::removeDoomed() {
-    for (const Ref<Object>& doomed : doomed_) {
+    for (const Ref<Object>& doomed : std::exchange(doomed_, {})) {
         if (!doomed) continue;
         doomed->setActive(false);
         if (doomed->parent_) std::erase(doomed->parent_->children_, doomed.get());
         remove(*doomed);
     }
-    doomed_.clear();
 }
 
 void Scene::remove(Object& object) {
+    for (const auto& component : object.components_) log::guarded([&] { component->onDestroy(); });
     for (Object* child : object.children_) remove(*child);
     objects_.erase(object.id());
 }

@@ -14,7 +14,7 @@ bool txtMoneyAndTicket::Load() {
     return true;
 }
 
-void txtMoneyAndTicket::start() {
+void txtMoneyAndTicket::onEnable() {
     Load();
     money.settled = money.value;
     tickets.settled = tickets.value;

@@ -31,7 +31,8 @@ private:
 
     static constexpr float blinkBudget = 5;
 
-    void start() override;
+    /// A change that was showing when it was switched off is over.
+    void onEnable() override;
     void update() override;
 
     void show(Counter& counter, Label& label);

@@ -86,6 +86,11 @@ void letiskoPassengerSpawn::update() {
     layOutGoods();
 }
 
+void letiskoPassengerSpawn::onDestroy() {
+    // The carrier takes its airport away, but the run stays lost.
+    if (overflowing_ && !uzBolozapnute) holds_->freezeIn(StopHryPoCaseTrvanie - stopHryPoCase);
+}
+
 bool letiskoPassengerSpawn::isOnMap(Shape wanted) {
     Ref<Object>& witness = witnesses_[wanted];
     if (witness && witness->active()) return true;
@@ -112,7 +117,8 @@ void letiskoPassengerSpawn::removeGoods() {
 }
 
 void letiskoPassengerSpawn::countDown() {
-    if (gameoverOdpocet <= 0) {
+    overflowing_ = gameoverOdpocet <= 0;
+    if (overflowing_) {
         onOverflow(object());
         freezeAfterDelay();
         return;
@@ -124,7 +130,7 @@ void letiskoPassengerSpawn::countDown() {
 }
 
 void letiskoPassengerSpawn::recover() {
-    uzBolozapnute = false;
+    overflowing_ = uzBolozapnute = false;
     if (gameoverOdpocet >= gameOverOdpocetTrvanie) return;
     gameoverOdpocet += deltaTime();
     Image& image = ring();

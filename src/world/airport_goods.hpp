@@ -49,6 +49,7 @@ public:
 private:
     void start() override;
     void update() override;
+    void onDestroy() override;
 
     bool isOnMap(Shape wanted);
     void removeGoods();
@@ -67,6 +68,8 @@ private:
     float randomCislo = 0;
     /// Seconds left on the countdown.
     float gameoverOdpocet = 0;
+    /// Overfull with the countdown run out, as of its last step.
+    bool overflowing_ = false;
     /// Seconds counted towards the freeze, and whether it has come.
     float stopHryPoCase = 0;
     bool uzBolozapnute = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <optional>
 
 #include "engine/engine.hpp"
 
@@ -17,8 +18,12 @@ public:
         engine().clock.timeScale = 0;
     }
 
+    /// Holds play for a game over after that much scaled time, unless the game over is released first.
+    void freezeIn(float seconds) { secondsToFreeze_ = seconds; }
+
     /// Resumes at normal speed, unless something else holds play.
     void release(Reason reason) {
+        if (reason == Reason::gameOver) secondsToFreeze_.reset();
         held_.reset(static_cast<std::size_t>(reason));
         setTimeScale(1);
     }
@@ -29,7 +34,12 @@ public:
     }
 
 private:
+    void update() override {
+        if (secondsToFreeze_ && (*secondsToFreeze_ -= deltaTime()) <= 0) hold(Reason::gameOver);
+    }
+
     std::bitset<3> held_;
+    std::optional<float> secondsToFreeze_;
 };
 
 }  // namespace velarion

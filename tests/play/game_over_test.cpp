@@ -2,6 +2,7 @@
 #include "play/stepped_fade.hpp"
 #include "save/purse_counters.hpp"
 #include "support/map_test.hpp"
+#include "world/carrier.hpp"
 
 namespace velarion {
 namespace {
@@ -11,7 +12,7 @@ using testing::Contains;
 class EndOfRun : public MapTest {
 protected:
     void begin(int tickets) {
-        store({.odohranyCas = 1000, .money = 10, .tickets = tickets});
+        store({.odohranyCas = 1000, .money = 10, .tickets = tickets, .BSeurope = 41});
         stage({{kruh, {-8, 0}}, {stvorec, {0, 0}}});
         delivered() = 41;
     }
@@ -60,6 +61,45 @@ TEST_F(EndOfRun, OneTicketClearsEveryAirportHoweverOftenItIsPressed) {
     step(10);
     EXPECT_THAT(texts(), Contains("2")) << "the ticket spent earlier is shown being spent again";
     EXPECT_TRUE(stepUntil([&] { return timeScale() == 0; }, 125));
+}
+
+TEST_F(EndOfRun, ASpentTicketIsNotShownAgainIfTheScreenWentBeforeItSettled) {
+    for (const bool pauses : {false, true}) {
+        begin(3);
+        overcrowd(0);
+        step(pauses ? 130 : 20);
+        click("UseTicket");
+        step(10);
+        if (pauses) press(Key::back);
+        step(80);
+        if (pauses) click("close_quit_game");
+        overcrowd(0);
+        step(10);
+        EXPECT_THAT(texts(), Contains("2")) << pauses;
+    }
+}
+
+TEST_F(EndOfRun, TheFreezeComesOnTimeIfTheCarrierLeavesUnlessTheAirportWasSaved) {
+    enum Rescue { none, plane, ticket };
+    for (const Rescue rescue : {none, plane, ticket}) {
+        SCOPED_TRACE(rescue);
+        game.clock.timeScale = 1;
+        store({.tickets = 1});
+        stage({{kruh, {-3, 0}}, {kriz, {3, 0}}}, "Mexico");
+        ASSERT_TRUE(stepUntil([&] { return airportCount() == 3; }, 20 * framesPerDay));
+        addGoods(2, std::vector(6, kriz));
+        overcrowd(2);
+        step(30);
+        if (rescue == plane) goodsAt(2).passengers.clear();
+        scene().named("Carrier").get<lietadlovaLod>().odid = true;
+        step(30);
+        ASSERT_EQ(airportCount(), 2);
+        if (rescue == ticket) click("UseTicket");
+        step(58);
+        EXPECT_EQ(timeScale(), 1);
+        step(5);
+        EXPECT_EQ(timeScale(), rescue == none ? 0 : 1);
+    }
 }
 
 TEST_F(EndOfRun, TheFreezeOutlastsTheQuitMenuAndANewAirport) {

@@ -10,11 +10,11 @@ namespace {
 using namespace widgets;
 
 /// Makes a child of the game-over screen, with all on it, fade in to `alpha` when the screen comes up.
-void fadeInLater(Object& part, float alpha, float stepWait = 0.1f) {
+void fadeInLater(Object& part, float alpha) {
     auto& fade = part.add<fadeovertime>();
     fade.image = true;
     fade.hodnota_a = alpha;
-    fade.cas = stepWait;
+    fade.cas = 0.1f;
     fadeTogether(part.get<Image>());
     part.setActive(false);
 }
@@ -70,8 +70,7 @@ OfferCard addOfferCard(addRewards& offers, float x, const char* handlerName, voi
 void addGameOverScreen(Scene& scene, const MapManagers& managers) {
     Object& screen = scene.createOnScreen("GameOver").setTag(tag::gameOverScreen).setLayer(layer::gameOver);
     fadeInLater(overlay(screen, 0).object(), 0.08f);
-    // Slower, so that the spent ticket has settled before the counters are switched off.
-    fadeInLater(purse(screen, {}).object(), 1, 0.2f);
+    fadeInLater(purse(screen, {}).object(), 1);
     Object& result = addResultCard(screen, managers);
     fadeInLater(result, 1);
     screen.child(1).setPosition(result.xy() +

@@ -1,6 +1,7 @@
 // Decides which control, if any, the pointer and the keyboard are talking to.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/component.hpp"
@@ -32,12 +33,13 @@ private:
 
 class PointerRouter {
 public:
-    /// Hands this frame's pointer input to the controls.
+    /// Hands this frame's pointer input to the controls. The second half of a double click goes where the
+    /// first went or nowhere, never to what has come to lie there since.
     void dispatch();
 
     /// The topmost target at that pixel, or null.
     PointerTarget* targetAt(Vec2 pixel) const;
-    /// The middle of the target, if a press there would reach it now.
+    /// A pixel at or near the middle of the target, if a press there would reach it now.
     std::optional<Vec2> reachablePixel(const PointerTarget& target) const;
     std::span<PointerTarget* const> targets() const { return targets_.items(); }
 
@@ -50,11 +52,22 @@ public:
 private:
     friend class PointerTarget;
 
+    struct Press {
+        Vec2 pixel;
+        /// The target's id; 0 for the world.
+        int receiver;
+        /// Of the press, and then of its release.
+        std::int64_t frame;
+    };
+
     void hover(PointerTarget* target);
+    void press(Vec2 pixel, PointerTarget* target);
+    bool isStraySecondClick(Vec2 pixel, const PointerTarget* target) const;
 
     Roster<PointerTarget> targets_;
     Ref<PointerTarget> hovered_;
     Ref<PointerTarget> held_;
+    std::optional<Press> lastPress_;
 };
 
 }  // namespace velarion

@@ -74,6 +74,33 @@ TEST_F(InputTest, WhatLiesOnTopTakesThePress) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(InputTest, TheSecondHalfOfADoubleClickGoesOnlyWhereTheFirstWent) {
+    countingButton({100, 100});
+    Object& cover = control<Button>({300, 300}).object();
+    cover.get<Button>().onClick.add("close", [&] { cover.setActive(false); });
+    const auto closeCover = [&](Vec2 pixel) {
+        step(60);
+        cover.setActive(true);
+        tap(pixel);
+    };
+    const std::tuple<int, float, int> cases[] = {{0, 0, 0}, {5, 3, 0}, {22, 0, 0}, {30, 0, 1}, {5, 30, 1}};
+    for (const auto& [framesLater, pixelsAway, expected] : cases) {
+        closeCover(middle);
+        step(framesLater);
+        tap(middle + Vec2(pixelsAway, 0));
+        EXPECT_EQ(std::exchange(clicks, 0), expected)
+            << framesLater << " frames, " << pixelsAway << " pixels";
+    }
+
+    closeCover(middle);
+    for (int i = 0; i < 3; ++i) click("count");
+    EXPECT_EQ(clicks, 3) << "tools are told a pixel that works, and one control takes quick presses";
+
+    closeCover(middle + 100.0f);
+    pointer(down, middle + 100.0f);
+    EXPECT_FALSE(game.input.pressed()) << "it would delete a track that lay under the button";
+}
+
 TEST_F(InputTest, AFailingHandlerDoesNotStopTheNext) {
     control<Button>({100, 100})
         .onClick.add("fail", [] { throw std::runtime_error("on purpose"); })

@@ -7,7 +7,7 @@ namespace velarion {
 
 void TextField::update() {
     if (keepsFocus) scene().controls.focus = *this;
-    const bool focused = scene().controls.focus.is(*this);
+    const bool focused = scene().controls.focus.is(*this) && scene().controls.reachablePixel(*this);
     if (focused) {
         for (const InputEvent& event : engine().input.typed()) {
             if (object().active()) type(event);

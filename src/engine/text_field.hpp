@@ -7,7 +7,8 @@
 
 namespace velarion {
 
-/// One line of typed text, kept in the label that shows it. It has the keyboard after a press on it.
+/// One line of typed text, kept in the label that shows it. It has the keyboard after a press on it,
+/// but takes no keys while something covers it.
 class TextField : public PointerTarget {
 public:
     Ref<Label> label;

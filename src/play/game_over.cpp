@@ -1,6 +1,7 @@
 #include "play/game_over.hpp"
 
 #include "engine/log.hpp"
+#include "play/airport_naming.hpp"
 #include "play/offers.hpp"
 #include "play/run_account.hpp"
 #include "play/stepped_fade.hpp"
@@ -29,6 +30,7 @@ void showGameOver(Object& airport) {
          {tag::cargoPanel, tag::infoPanel, tag::colourBar, tag::timePanel}) {
         if (Object* panel = scene.findTagged(panelTag)) panel->setActive(false);
     }
+    scene.tagged(tag::buttonManager).get<pomenovanieLetisk>().vypniZBtnManager();
 
     const Object* screen = scene.findTagged(tag::gameOverScreen);
     if (!screen) return;

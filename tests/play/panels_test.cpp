@@ -51,6 +51,28 @@ TEST_F(Naming, ExcludesDrawingAndNeedsAnAirportAndAText) {
     EXPECT_EQ(manager<pomenovanieLetisk>().txtInputField->text(), "");
 }
 
+TEST_F(Naming, TakesNoKeysBehindTheQuitMenuAndEndsWithTheRun) {
+    stage({{kruh, {-8, 0}}, {stvorec, {0, 0}}});
+    click("setNameBtn");
+    hand.tapWorld(airport(0).xy());
+    type("Par");
+    press(Key::back);
+    type("x");
+    press(Key::enter);
+    click("close_quit_game");
+    type("is");
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"Name this airport", "Paris"}));
+
+    overcrowd(0);
+    EXPECT_FALSE(manager<pomenovanieLetisk>().inputObject->active());
+}
+
+TEST_F(Naming, ItsBarKeepsTheMarginOfTheLineThatItCovers) {
+    openMap();
+    EXPECT_EQ(manager<pomenovanieLetisk>().inputObject->bounds().min.y,
+              scene().tagged(tag::infoPanel).bounds().min.y);
+}
+
 using CargoPanel = MapTest;
 
 TEST_F(CargoPanel, ShowsTheSelectedPlanesCargoByShapeOnceUnlocked) {

@@ -84,14 +84,17 @@ Object& addColourBar(Object& canvas, const MapManagers& managers) {
 
 /// Lies over the information line, where it can hide no airport.
 void addNameInput(Object& canvas, pomenovanieLetisk& naming) {
-    Object& panel =
-        pill(corner(canvas, {0, -1}), {0, footerRow - 4}, {infoWidth + 20, footerHeight + 6}, theme::ink);
+    Object& panel = pill(corner(canvas, {0, -1}), {0, footerRow}, {infoWidth + 20, footerHeight}, theme::ink);
     label(panel, "Name this airport", {-206, 0}, {190, footerHeight}, {.size = 19, .colour = white});
-    TextField& field = textField(panel, "Type a name", {76, 0}, {364, 30});
+    TextField& field = textField(panel, "Type a name", {82, 0}, {376, 24});
     field.label->fontSize = field.placeholder->get<Label>().fontSize = 18;
     field.maxLength = 24;
     field.keepsFocus = true;
-    Button& confirm = iconButton(panel, "check", {292, 0}, primary, 34);
+    // A fingertip is taller than the bar. The rest of the target hangs below it, away from the goods.
+    auto& confirm = panel.addChild("Confirm", {297, -4}).add<Button>();
+    Object& disc = confirm.object().addChild("Disc", {0, 4}, Vec2(28));
+    disc.add<Image>(Sprite::pill(primary.fill));
+    picture(disc, "icons/check", {}, Vec2(17), primary.content);
     for (Handlers* handlers : {&field.onSubmit, &confirm.onClick}) {
         handlers->add("finalSetNameBtn", naming, &pomenovanieLetisk::finalSetNameBtn);
     }

@@ -16,7 +16,11 @@ constexpr float liftPerFrame = 0.5f;
 }  // namespace
 
 void Handlers::operator()() const {
-    for (const auto& action : actions_) log::guarded(action);
+    for (const Action& action : actions_) {
+        log::guarded([&] {
+            if (!action.condition || action.condition()) action.run();
+        });
+    }
 }
 
 Bounds Button::pixelArea() const {

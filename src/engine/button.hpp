@@ -13,7 +13,7 @@ class Handlers {
 public:
     Handlers& add(std::string name, std::function<void()> action) {
         names_.push_back(std::move(name));
-        actions_.push_back(std::move(action));
+        actions_.push_back({condition_, std::move(action)});
         return *this;
     }
 
@@ -22,14 +22,26 @@ public:
         return add(std::move(name), [target = Ref<T>(component), method] { ((*target).*method)(); });
     }
 
+    /// The handlers added from here on are skipped unless `condition` holds when their turn comes.
+    Handlers& onlyIf(std::function<bool()> condition) {
+        condition_ = std::move(condition);
+        return *this;
+    }
+
     const std::vector<std::string>& names() const { return names_; }
 
     /// A handler that fails is logged; the others still run.
     void operator()() const;
 
 private:
+    struct Action {
+        std::function<bool()> condition;
+        std::function<void()> run;
+    };
+
     std::vector<std::string> names_;
-    std::vector<std::function<void()>> actions_;
+    std::vector<Action> actions_;
+    std::function<bool()> condition_;
 };
 
 /// Makes its object's rectangle, or at least a fingertip's worth of it, pressable. The object swells

@@ -59,8 +59,11 @@ void mainMenuCam::letiska_pre_estetiku_koncove_oznacenia() {
 }
 
 void mainMenuCam::play(Map map) {
-    show(pageOf(map).loading);
-    startRoutine(loadSceneAfter(1.7f, std::string(mapInfo(map).sceneName)));
+    if (!startedMap_) {
+        startedMap_ = map;
+        startRoutine(loadSceneAfter(1.7f, std::string(mapInfo(map).sceneName)));
+    }
+    show(pageOf(*startedMap_).loading);
 }
 
 Routine mainMenuCam::GetRealDateTimeFromAPI() {

@@ -61,6 +61,9 @@ public:
     void AsiaPlayBTN() { play(Map::asia); }
     void AustraliaPlayBTN() { play(Map::australia); }
 
+    /// The map that is about to load. The first play button pressed decides it.
+    std::optional<Map> startedMap() const { return startedMap_; }
+
     /// "Give me the day": the day of the month in a date and time, if it holds one.
     static std::optional<int> dajMiDen(std::string_view datumAcas);
 
@@ -74,6 +77,8 @@ private:
     void letiska_pre_estetiku_koncove_oznacenia();
     void play(Map map);
     Routine GetRealDateTimeFromAPI();
+
+    std::optional<Map> startedMap_;
 };
 
 /// Marks the close button; the quitting is done by `mainMenuCam::closeBtn`.

@@ -17,6 +17,7 @@ constexpr std::array usedFlags{&Data::promo_1, &Data::promo_2, &Data::promo_3, &
 }  // namespace
 
 void promoCodes::Submit() {
+    scene().controls.focus = *inputFieldtxt;
     Load();
     txtSubmit->setText(redeem(inputFieldtxt->text()));
     inputFieldtxt->setText("");

@@ -1,5 +1,6 @@
 #include "menu/navigation.hpp"
 
+#include "services/local/local_games.hpp"
 #include "support/menu_test.hpp"
 
 namespace velarion {
@@ -17,6 +18,15 @@ protected:
             if (choice.panel->activeSelf()) marked.push_back(map);
         }
         return marked;
+    }
+
+    std::vector<std::string_view> achievements() const {
+        std::vector<std::string_view> scenes;
+        for (const MapInfo& map : allMaps) {
+            if (game.service<LocalGames>().unlocked(setup.settings.services.achievementID(map.id)))
+                scenes.push_back(map.sceneName);
+        }
+        return scenes;
     }
 };
 
@@ -83,7 +93,7 @@ TEST_F(Navigation, TabsSwitchTheirOwnPageAndClickOnlyOnAChangeWithSoundOn) {
     EXPECT_THAT(host.sounds, IsEmpty());
 }
 
-TEST_F(Navigation, EachPlayButtonLoadsItsSceneAfterThePauseEvenIfTheLastGameWasFrozen) {
+TEST_F(Navigation, EachPlayButtonStoresItsAchievementAndLoadsItsSceneEvenIfTheLastGameWasFrozen) {
     Data everythingBought;
     for (const MapInfo& map : allMaps) {
         if (map.bought) everythingBought.*map.bought = true;
@@ -99,6 +109,7 @@ TEST_F(Navigation, EachPlayButtonLoadsItsSceneAfterThePauseEvenIfTheLastGameWasF
         {"AsiaBtn", "AsiaPlayBTN", "CM6", "Asia"},
         {"AustraliaBtn", "AustraliaPlayBTN", "CM6", "Australia"},
     };
+    std::vector<std::string_view> played;
     for (const auto& [tab, play, shot, sceneName] : maps) {
         game.clock.timeScale = 0;
         openMenu(everythingBought);
@@ -111,25 +122,33 @@ TEST_F(Navigation, EachPlayButtonLoadsItsSceneAfterThePauseEvenIfTheLastGameWasF
         EXPECT_EQ(liveShot(), shot);
         step(2);
         EXPECT_EQ(scene().name(), sceneName);
+        played.push_back(sceneName);
+        EXPECT_EQ(achievements(), played);
     }
 }
 
 TEST_F(Navigation, TheFirstOfTwoPlayButtonsWins) {
-    openMenu();
-    game.addScene("Europe", [](Scene&) {});
-    go({"playBtn"});
-    click("EuropePlayBTN");
-    click("TutorialBtn");
-    go({"TutorialPlayBTN"});
-    EXPECT_TRUE(shows("Europe"));
-    step(200);
-    EXPECT_EQ(scene().name(), "Europe");
+    for (const auto& [detour, second] :
+         {std::pair("TutorialBtn", "TutorialPlayBTN"), {"NextBtn", "AfricaPlayBTN"}}) {
+        openMenu({.AfricaLock = true});
+        game.addScene("Europe", [](Scene&) {});
+        go({"playBtn"});
+        click("EuropePlayBTN");
+        click(detour);
+        stepUntil([&] { return canClick(second); }, 60);
+        go({second});
+        EXPECT_THAT(texts(), ElementsAre("Europe", "Preparing for take-off"));
+        step(200);
+        EXPECT_EQ(scene().name(), "Europe");
+        EXPECT_THAT(achievements(), ElementsAre("Europe"));
+    }
 }
 
-TEST_F(Navigation, LinksWithoutAnAddressOpenNothingAndCloseQuits) {
-    openMenu();
-    go({"settingsPlaceBtn", "Instagram", "privacyPolicy"});
-    EXPECT_THAT(host.pages, IsEmpty());
+TEST_F(Navigation, LinksWithoutAnAddressAreNotOfferedAndCloseQuits) {
+    open("menu");
+    EXPECT_FALSE(canClick("privacyPolicy"));
+    go({"gdprAgree", "ageCoppa", "settingsPlaceBtn"});
+    EXPECT_FALSE(canClick("Instagram") || canClick("privacyPolicy") || shows("Opens in your browser"));
     go({"BackfromSettingsBtn", "closeBtn"});
     EXPECT_TRUE(game.quitting());
 }

@@ -52,6 +52,15 @@ TEST_F(SettingsScreen, OnlyAnExactCodeCountsAndAFullPurseDoesNotWrap) {
     EXPECT_EQ(stored().money, INT_MAX);
 }
 
+TEST_F(SettingsScreen, ASecondCodeCanBeTypedStraightAfterAClickOnSubmit) {
+    openMenu();
+    go({"settingsPlaceBtn"});
+    submit("TAKEOFF");
+    type("TAILWIND");
+    click("Submit");
+    EXPECT_EQ(stored().money, 160);
+}
+
 TEST_F(SettingsScreen, MusicStartsOnceAfterThreeSecondsAndFollowsTheSwitch) {
     openMenu({.volume = true});
     const auto& music = scene().tagged("zvukVpozadi").get<AudioSource>();
@@ -75,10 +84,10 @@ TEST_F(SettingsScreen, MusicStartsOnceAfterThreeSecondsAndFollowsTheSwitch) {
 TEST_F(SettingsScreen, LinksOpenTheConfiguredPages) {
     setup.settings.menu.socialPage = "https://social.example/velarion";
     setup.settings.services.privacyHost = "pages.example";
-    openMenu();
-    go({"settingsPlaceBtn", "Instagram", "privacyPolicy"});
-    EXPECT_THAT(host.pages, ElementsAre("https://social.example/velarion",
-                                        "https://pages.example/velarion/privacy.html"));
+    open("menu");
+    go({"privacyPolicy", "gdprAgree", "ageCoppa", "settingsPlaceBtn", "Instagram", "privacyPolicy"});
+    const std::string policy = "https://pages.example/velarion/privacy.html";
+    EXPECT_THAT(host.pages, ElementsAre(policy, "https://social.example/velarion", policy));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ protected:
 TEST_F(Consent, BothQuestionsBlockTheMenuAndTheAnswersPrecedeTheAdvertsAtEveryEntry) {
     store({.volume = true});
     open("menu");
-    EXPECT_THAT(reachableHandlers(), ElementsAre("privacyPolicy", "gdprDesagree", "gdprAgree"));
+    EXPECT_THAT(reachableHandlers(), ElementsAre("gdprDesagree", "gdprAgree"));
     EXPECT_THAT(adverts.calls, IsEmpty());
     click("gdprAgree");
     EXPECT_THAT(reachableHandlers(), ElementsAre("ageCoppa"));

@@ -31,8 +31,6 @@ void LoadingScreen::follow(Button& play, Map map) const {
     play.onClick
         .add("showMap",
              [contents = contents_, map] {
-                 // The first press decides which map loads.
-                 if (!contents->txt->text().empty()) return;
                  contents->img2->sprite = mapPicture(map);
                  contents->txt->setText(mapInfo(map).shownName);
              })

@@ -129,6 +129,7 @@ Object& addPanel(const Menu& menu, Object& screen, const Stop& stop, const Loadi
 
     Button& play = button(panel, "Play", actionAt, actionSize, primary, "play");
     stop.play.bind(play, menu.camera);
+    play.onClick.onlyIf([&camera = menu.camera, map = stop.map] { return camera.startedMap() == map; });
     stop.achievement.bind(play, menu.games);
     loading.follow(play, stop.map);
 

@@ -4,10 +4,14 @@
 namespace velarion::menu {
 namespace {
 
-/// A wide card with an icon, a title and a line about it, and room for controls on the right.
-Object& row(Object& screen, float y, const std::string& icon, std::string_view title,
-            std::string_view about) {
-    Object& sheet = card(screen, {0, y}, {960, 116});
+constexpr float rowSpacing = 136;
+
+/// Adds a wide card at the foot of the list, which stays centred. It has an icon, a title and a line about
+/// it, and room for controls on the right.
+Object& row(Object& list, const std::string& icon, std::string_view title, std::string_view about) {
+    const float y = -rowSpacing * static_cast<float>(list.children().size());
+    list.localPosition.y = -y / 2;
+    Object& sheet = card(list, {0, y}, {960, 116});
     badge(sheet, icon, {-416, 0}, 68);
     label(sheet, title, {-190, 16}, {340, 40}, flushLeft({.size = 28}));
     label(sheet, about, {-190, -19}, {340, 28}, flushLeft(note));
@@ -52,14 +56,18 @@ void addSettings(const Menu& menu) {
         .onClick.add("BackfromSettingsBtn", menu.camera, &mainMenuCam::BackfromSettingsBtn);
     cornerPurse(screen);
 
-    addSoundSwitch(row(screen, 180, "sound-on", "Sound", "Music and effects"));
-    addPromoField(menu, row(screen, 44, "gift", "Promo code", "Good for coins and tickets"));
-    button(row(screen, -92, "shield", "Privacy policy", "Opens in your browser"), "Read", actionAt,
-           actionSize, quiet)
-        .onClick.add("privacyPolicy", menu.consent, &GdprCoppa::privacyPolicy);
-    button(row(screen, -228, "heart", "Follow us", "News from the makers"), "Visit", actionAt, actionSize,
-           quiet)
-        .onClick.add("Instagram", menu.camera, &mainMenuCam::Instagram);
+    Object& list = screen.addChild("Below the title", {0, -24}).addChild("List");
+    addSoundSwitch(row(list, "sound-on", "Sound", "Music and effects"));
+    addPromoField(menu, row(list, "gift", "Promo code", "Good for coins and tickets"));
+    if (!menu.services.privacyHost.empty()) {
+        button(row(list, "shield", "Privacy policy", "Opens in your browser"), "Read", actionAt, actionSize,
+               quiet)
+            .onClick.add("privacyPolicy", menu.consent, &GdprCoppa::privacyPolicy);
+    }
+    if (!menu.settings.socialPage.empty()) {
+        button(row(list, "heart", "Follow us", "News from the makers"), "Visit", actionAt, actionSize, quiet)
+            .onClick.add("Instagram", menu.camera, &mainMenuCam::Instagram);
+    }
 }
 
 }  // namespace velarion::menu

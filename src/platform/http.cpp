@@ -12,23 +12,32 @@ namespace velarion {
 namespace {
 
 constexpr long timeoutSeconds = 20;
-constexpr long mostRedirects = 3;
 /// How soon a thread notices that its request was abandoned.
 constexpr int pollMilliseconds = 10;
 
 /// Shared by a request and its thread; whichever ends last frees it.
 struct Exchange {
-    std::string received;
+    bool tooLong() const { return bytesReceived > longestWebReply; }
+
+    std::string body;
+    std::size_t bytesReceived = 0;
     bool succeeded = false;
-    /// Once set, the thread no longer touches the two members above.
+    /// Once set, the thread no longer touches the members above.
     std::atomic<bool> done = false;
     std::atomic<bool> abandoned = false;
 };
 
-std::size_t receive(char* data, std::size_t /*one*/, std::size_t count, void* exchange) {
-    std::string& received = static_cast<Exchange*>(exchange)->received;
-    if (received.size() + count > longestWebReply) return 0;
-    received.append(data, count);
+/// Only curl's trace hears of every byte: of headers, trailers and the framing of chunks too.
+int countReceived(CURL* /*curl*/, curl_infotype kind, char* /*data*/, std::size_t count, void* exchange) {
+    if (kind == CURLINFO_HEADER_IN || kind == CURLINFO_DATA_IN)
+        static_cast<Exchange*>(exchange)->bytesReceived += count;
+    return 0;
+}
+
+std::size_t keepBody(char* data, std::size_t /*one*/, std::size_t count, void* shared) {
+    auto& exchange = *static_cast<Exchange*>(shared);
+    if (exchange.tooLong()) return 0;
+    exchange.body.append(data, count);
     return count;
 }
 
@@ -36,12 +45,13 @@ bool transfer(CURL* curl, const Exchange& exchange) {
     const sdl::Owned<CURLM, curl_multi_cleanup> multi(curl_multi_init());
     if (!multi || curl_multi_add_handle(multi.get(), curl) != CURLM_OK) return false;
     int running = 0;
-    while (!exchange.abandoned && curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0) {
+    while (!exchange.abandoned && !exchange.tooLong() &&
+           curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0) {
         curl_multi_poll(multi.get(), nullptr, 0, pollMilliseconds, nullptr);
     }
     int unread = 0;
     const CURLMsg* outcome = curl_multi_info_read(multi.get(), &unread);
-    const bool complete = outcome && outcome->data.result == CURLE_OK;
+    const bool complete = outcome && outcome->data.result == CURLE_OK && !exchange.tooLong();
     curl_multi_remove_handle(multi.get(), curl);
     return complete;
 }
@@ -53,12 +63,13 @@ bool fetch(const std::string& address, Exchange& exchange) {
     const auto set = [&](CURLoption option, auto value) { curl_easy_setopt(curl.get(), option, value); };
     set(CURLOPT_URL, address.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
-    set(CURLOPT_FOLLOWLOCATION, 1L);
-    set(CURLOPT_MAXREDIRS, mostRedirects);
     set(CURLOPT_TIMEOUT, timeoutSeconds);
     set(CURLOPT_NOSIGNAL, 1L);
-    set(CURLOPT_WRITEFUNCTION, &receive);
+    set(CURLOPT_WRITEFUNCTION, &keepBody);
     set(CURLOPT_WRITEDATA, &exchange);
+    set(CURLOPT_DEBUGFUNCTION, &countReceived);
+    set(CURLOPT_DEBUGDATA, &exchange);
+    set(CURLOPT_VERBOSE, 1L);
     set(CURLOPT_QUICK_EXIT, 1L);  // Or giving up would wait for a name lookup that hangs.
 
     long status = 0;
@@ -95,7 +106,7 @@ public:
 
     bool done() const override { return exchange_->done; }
     std::optional<std::string> body() const override {
-        return done() && exchange_->succeeded ? std::optional(exchange_->received) : std::nullopt;
+        return done() && exchange_->succeeded ? std::optional(exchange_->body) : std::nullopt;
     }
 
 private:

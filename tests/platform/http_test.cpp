@@ -24,8 +24,9 @@ std::optional<std::string> fetch(const std::string& address) {
 TEST(Http, GivesTheBodyOfAGoodReplyOnly) {
     const std::pair<Reply, bool> cases[] = {
         {{200, "hello"}, true},
-        {{200, std::string(longestWebReply, 'x')}, true},
-        {{200, std::string(longestWebReply + 1, 'x')}, false},
+        {{200, std::string(longestWebReply - 100, 'x')}, true},
+        {{200, std::string(longestWebReply, 'x')}, false},
+        {{302, "", "Location: /elsewhere\r\n"}, false},
         {{304, ""}, false},
         {{404, "gone"}, false},
         {{500, "broken"}, false},
@@ -35,6 +36,22 @@ TEST(Http, GivesTheBodyOfAGoodReplyOnly) {
         EXPECT_TRUE(fetch(server.address() + "/a/b") == (good ? std::optional(reply.body) : std::nullopt))
             << reply.status << " with " << reply.body.size() << " bytes";
         EXPECT_THAT(server.requests(), testing::ElementsAre("GET /a/b HTTP/1.1"));
+    }
+}
+
+TEST(Http, GivesUpOnTooMuchOfAnythingWithoutWaitingForItsEnd) {
+    const std::string chunked = "Transfer-Encoding: chunked\r\n";
+    EXPECT_EQ(fetch(LoopbackServer(Reply{200, "2\r\nhi\r\n0\r\nA: b\r\n\r\n", chunked}).address()), "hi");
+
+    std::string lines;
+    while (lines.size() <= longestWebReply) lines += "Padding: 0123456789\r\n";
+    for (const Reply& unfinished : {
+             Reply{200, "", chunked + lines},
+             Reply{200, "0\r\n" + lines, chunked},
+             Reply{200, "1;" + std::string(longestWebReply, 'x'), chunked},
+             Reply{302, "fffffff\r\n" + lines, chunked + "Location: /elsewhere\r\n"},
+         }) {
+        EXPECT_EQ(fetch(LoopbackServer(unfinished).address()), std::nullopt);
     }
 }
 

@@ -57,9 +57,11 @@ void LoopbackServer::answer(int connection) {
         requests_.push_back(request.substr(0, request.find('\r')));
     }
     if (!reply_) return;
-    const std::string message =
-        fmt::format("HTTP/1.1 {} Reply\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", reply_->status,
-                    reply_->body.size(), reply_->body);
+    std::string headers = reply_->headers;
+    if (headers.find("Transfer-Encoding") == std::string::npos)
+        headers += fmt::format("Content-Length: {}\r\n", reply_->body.size());
+    const std::string message = fmt::format("HTTP/1.1 {} Reply\r\n{}Connection: close\r\n\r\n{}",
+                                            reply_->status, headers, reply_->body);
     ::send(connection, message.data(), message.size(), MSG_NOSIGNAL);
 }
 

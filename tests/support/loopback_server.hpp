@@ -14,6 +14,9 @@ public:
     struct Reply {
         int status = 200;
         std::string body;
+        /// Further header lines, each with its line end. With "Transfer-Encoding" among them, the body
+        /// is sent as it stands.
+        std::string headers{};
     };
 
     /// Without a reply it takes connections and never answers them.

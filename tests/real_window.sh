@@ -61,7 +61,8 @@ click() {
 }
 
 eventually "no first frame" has_logged "First frame shown"
-xdotool search --onlyvisible --name '^Velarion$' windowmove --sync 0 0 windowfocus >/dev/null || fail "no window"
+window=$(xdotool search --onlyvisible --name '^Velarion$') || fail "no window"
+xdotool windowmove --sync "$window" 0 0 windowfocus "$window"
 
 click gdprDesagree
 xdotool type 30
@@ -71,7 +72,15 @@ click EuropePlayBTN
 eventually "Europe did not open" has_logged 'Scene "Europe"'
 settle
 
+# The window is put away in mid-drag and never hears of the release. The next drag must work all the same.
 locate '.run.airports[0].px'
+xdotool mousemove "$x" "$y" mousedown 1
+sleep 0.5
+xdotool windowunmap --sync "$window" mouseup 1
+sleep 0.5
+xdotool windowmap --sync "$window" windowfocus "$window"
+sleep 1
+
 ask down "$x" "$y"
 xdotool mousemove "$x" "$y" mousedown 1
 locate '.run.airports[1].px'

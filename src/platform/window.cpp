@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/viewport.hpp"
+#include "platform/mouse_release.hpp"
 
 namespace velarion {
 namespace {
@@ -17,6 +18,7 @@ void startVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) sdl::fail("open a display (is DISPLAY or WAYLAND_DISPLAY set?)");
 }
 
@@ -80,7 +82,9 @@ bool Window::minimised() const {
 
 void Window::notice(const SDL_Event& event) {
     if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) texture_.reset();
-    if (event.type == SDL_WINDOWEVENT) exposed_ = true;
+    if (event.type != SDL_WINDOWEVENT) return;
+    exposed_ = true;
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseMouseButton(*window_);
 }
 
 void Window::show(const Picture& picture, std::span<const Rect> changed) {

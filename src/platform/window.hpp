@@ -19,7 +19,7 @@ public:
     Point sizeInPoints() const;
     bool minimised() const;
 
-    /// Every event is to pass through here: some mean that what was shown has been lost.
+    /// Every event is to pass through here: some mean that the picture, or the mouse, has been lost.
     void notice(const SDL_Event& event);
     /// `changed` is where the picture differs from the last one shown.
     void show(const Picture& picture, std::span<const Rect> changed);

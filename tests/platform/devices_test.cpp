@@ -6,6 +6,7 @@
 #include "platform/event_translator.hpp"
 #include "platform/frame_pacer.hpp"
 #include "platform/speaker.hpp"
+#include "platform/window.hpp"
 #include "support/game_test.hpp"
 
 namespace velarion {
@@ -94,6 +95,12 @@ TEST(FramePacer, KeepsSixtyStepsASecondButSkipsALongStall) {
         EXPECT_EQ(pacer.takeStepsDue(FramePacer::Time(60s)), FramePacer::mostStepsAtOnce);
         EXPECT_EQ(pacer.takeStepsDue(FramePacer::Time(60s)), 0);
     }
+}
+
+TEST(Window, LetsTheScreenSaverStart) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const Window window("Test", Picture({1, 1}), false);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
 }
 
 TEST(Speaker, EachVoicePlaysOneSoundAndStopsOnlyItsOwn) {

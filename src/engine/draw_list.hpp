@@ -28,8 +28,11 @@ struct Scenery {
     };
 
     Colour ground;
+    /// The layers are cut off here. So that no cut shows, they fade into the ground over `fadeWidth` inside
+    /// it.
     Bounds extent;
     std::vector<Layer> layers;
+    float fadeWidth = 0;
 };
 
 enum class Align { left, centre, right };

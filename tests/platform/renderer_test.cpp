@@ -180,6 +180,15 @@ TEST_F(RendererTest, AStillFrameMakesNothingAndAZoomLittle) {
     EXPECT_EQ(stretched.extent.centre(), Vec2(210, 140));
 }
 
+TEST_F(RendererTest, SceneryFadesOutTowardsWhereItIsCutOff) {
+    Scenery land{
+        white, {{-4, -2}, {4, 3}}, {{.paths = {{{-4, -2}, {4, -2}, {4, 3}, {-4, 3}}}, .colour = black}}, 1};
+    show({draw::Backdrop{std::make_shared<Scenery>(land), {200, 150}, 40}});
+    EXPECT_EQ(inkAt(200, 150), 1);
+    for (int x = 1; x < canvas.x; ++x) ASSERT_NEAR(inkAt(x, 150), inkAt(x - 1, 150), 0.05f) << x;
+    for (int y = 1; y < canvas.y; ++y) ASSERT_NEAR(inkAt(200, y), inkAt(200, y - 1), 0.05f) << y;
+}
+
 TEST_F(RendererTest, OldPicturesMakeRoomForNew) {
     for (int count = 0; count < 400; ++count) {
         draw::Text label = text(std::to_string(count * 1111));

@@ -34,6 +34,25 @@ PlacedLayer place(const Scenery::Layer& layer, const draw::Backdrop& view) {
     return placed;
 }
 
+/// For each column (axis 0) or row (axis 1) of the picture, how much of the layers is left there.
+std::vector<Weight> fadeAlong(int axis, const draw::Backdrop& view, Point size) {
+    const Scenery& scenery = *view.scenery;
+    std::vector<Weight> shares(size[axis], whole);
+    if (scenery.fadeWidth == 0) return shares;
+    for (int i = 0; i < size[axis]; ++i) {
+        const float at = ((centreOfPixel(i, i) - view.origin) * Vec2(1, -1) / view.pixelsPerUnit)[axis];
+        const float inside = std::min(at - scenery.extent.min[axis], scenery.extent.max[axis] - at);
+        shares[i] = weightOf(glm::smoothstep(0.0f, scenery.fadeWidth, inside));
+    }
+    return shares;
+}
+
+void fadeRow(std::span<Pixel> row, Weight rowShare, std::span<const Weight> columnShares, Pixel ground) {
+    if (rowShare == whole && columnShares.front() == whole && columnShares.back() == whole) return;
+    for (std::size_t x = 0; x < row.size(); ++x)
+        row[x] = mix(ground, row[x], rowShare * columnShares[x] / whole);
+}
+
 }  // namespace
 
 Stamp BackdropPicture::stamp(const draw::Backdrop& backdrop, Point window, bool cameraMoving) {
@@ -74,12 +93,17 @@ void BackdropPicture::rasterise(const draw::Backdrop& backdrop, Point window, Po
     for (int top = 0; top < picture_.size().y; top += bandHeight) {
         bands.push_back(picture_.rect().within({{0, top}, {picture_.size().x, top + bandHeight}}));
     }
+    const Pixel ground = toPixel(shown_.scenery->ground.withAlpha(1));
+    const std::vector<Weight> columnShares = fadeAlong(0, shown_, picture_.size());
+    const std::vector<Weight> rowShares = fadeAlong(1, shown_, picture_.size());
     paintParts(bands, [&](const Rect& band) {
-        picture_.fill(band, toPixel(shown_.scenery->ground.withAlpha(1)));
+        picture_.fill(band, ground);
         for (const PlacedLayer& layer : layers) {
             if (!layer.rings.empty()) fillPolygon(layer.rings, layer.colour, picture_, band);
             for (const draw::Stroke& stroke : layer.strokes) paint(stroke, picture_, band);
         }
+        for (int y = band.min.y; y < band.max.y; ++y)
+            fadeRow(picture_.run(band.min.x, band.max.x, y), rowShares[y], columnShares, ground);
     });
 }
 

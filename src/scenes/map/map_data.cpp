@@ -16,8 +16,9 @@ namespace {
 using Json = nlohmann::json;
 using Paths = std::vector<std::vector<Vec2>>;
 
-/// How far the generator draws: enough for every shot at every window shape.
+/// How far the generator draws. From 4:3 to 21:9 the main shot shows nothing of the fade at its edge.
 constexpr Bounds drawnExtent{{-30, -18}, {30, 18}};
+constexpr float fadeWidth = 4.6f;
 
 Vec2 readPoint(const Json& json) {
     return {json.at(0).get<float>(), json.at(1).get<float>()};
@@ -45,7 +46,8 @@ Scenery readScenery(const Json& json, const Paths& land) {
             {{Style::outline, allLand, colour("shallows"), 0.28f},
              {Style::fill, allLand, colour("otherLand")},
              {Style::fill, land, colour("land")},
-             {Style::line, readPaths(json.at("graticule")), theme::ink.withAlpha(0.045f), 0.028f}}};
+             {Style::line, readPaths(json.at("graticule")), theme::ink.withAlpha(0.045f), 0.028f}},
+            fadeWidth};
 }
 
 MapData readMap(const Json& json) {

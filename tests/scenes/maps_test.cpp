@@ -98,14 +98,27 @@ TEST_P(EveryMap, KeepsAirportsAndTheirGoodsClearOfTheControls) {
             // What the countdown rings can cover, and what twenty-five goods can.
             const Bounds rings{pixel({site.min.x - 1, site.max.y + 1}),
                                pixel({site.max.x + 1, site.min.y - 1})};
-            const Bounds goods{pixel({site.min.x, site.max.y - 0.44f}),
-                               pixel({site.max.x + 3.13f, site.min.y - 2.77f})};
+            const Bounds goods{pixel({site.min.x, site.max.y - 0.29f}),
+                               pixel({site.max.x + 3.19f, site.min.y - 2.77f})};
             for (const PointerTarget* control : scene().controls.targets()) {
                 const Bounds area = control->pixelArea();
                 EXPECT_FALSE(control->catchesPointer && (area.overlaps(rings) || area.overlaps(goods)))
                     << control->object().name();
             }
         }
+    }
+}
+
+TEST_P(EveryMap, HasRoomForThreeColoursBetweenAnyTwoStartingAirports) {
+    const auto middle = [&](std::size_t start, RouteColour colour) {
+        const std::vector<Vec2>& points = airport(start).ownTrack(oddChild(colour)).line.points;
+        return (points[1] + points[2]) / 2.0f;
+    };
+    for (const auto& [from, to] : {std::pair(0U, 1U), {1, 0}, {0, 2}, {2, 0}, {1, 2}, {2, 1}}) {
+        openMap(std::string(map.sceneName));
+        for (const RouteColour colour : {cervena, zlta, tyrkysova}) drawRoute(colour, {from, to});
+        EXPECT_GT(glm::distance(middle(from, zlta), middle(from, cervena)), 0.2f) << from << " to " << to;
+        EXPECT_GT(glm::distance(middle(from, tyrkysova), middle(from, zlta)), 0.2f) << from << " to " << to;
     }
 }
 

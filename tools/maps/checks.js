@@ -10,10 +10,12 @@ const TRIALS = 1000;
 const FEWEST_AIRPORTS = 15;
 
 // The controls leave a wide band free, and a narrower one that reaches up between the top corners.
-const CLEAR_OF_CONTROLS = [box(-16.3, -6, 11.4, 6.9), box(-10.2, -6, 8.2, 8.4)];
+const CLEAR_OF_CONTROLS = [box(-16.3, -6, 11.4, 6.9), box(-10.2, -6, 8.2, 8.28)];
 const COAST_CLEARANCE = 0.3;
 const START_DISTANCE = { min: 4, max: 7.5 };
 const START_STAGGER = 1.6;
+// A shorter straight run lies within its airport, and then a third colour hides the second.
+const START_RUN = 0.6;
 
 const ANCHORAGE = box(-15.5, -6, 11.4, 6.5);
 const WIDEST_VIEW = [26.5, 16];
@@ -77,6 +79,9 @@ function* openingFaults({ airports }) {
       }
       if (a.some((value, axis) => Math.abs(value - b[axis]) < START_STAGGER)) {
         yield `airports ${j} and ${i} are nearly level`;
+      }
+      if (Math.abs(Math.abs(a[0] - b[0]) - Math.abs(a[1] - b[1])) < START_RUN) {
+        yield `airports ${j} and ${i} are nearly on a diagonal`;
       }
     }
   }

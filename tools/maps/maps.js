@@ -40,7 +40,7 @@ export const MAPS = [
     graticuleStep: [5, 5],
     countries: [...regions.NORTHERN_EUROPE, ...regions.SOUTHERN_EUROPE],
     spawnArea: box(-14, -6, 11.4, 6.9),
-    airports: [CITIES.paris, CITIES.berlin, CITIES.milan],
+    airports: [CITIES.paris, CITIES.berlin, CITIES.bergamo],
     picture: {
       centre: [-2.4, 2],
       size: 26,
@@ -104,8 +104,8 @@ export const MAPS = [
       ...regions.LEVANT,
       ...regions.ARABIA,
     ],
-    spawnArea: box(-10.1, -6, 8.2, 8.4),
-    airports: [CITIES.abuja, CITIES.khartoum, CITIES.kananga],
+    spawnArea: box(-10.1, -6, 8.2, 8.28),
+    airports: [CITIES.abuja, CITIES.khartoum, CITIES.saurimo],
     picture: {
       centre: [-0.6, 0.7],
       size: 21,
@@ -156,7 +156,7 @@ export const MAPS = [
     framing: { centre: [134, -26], degreesHigh: 37, shift: [-0.8, 1.1] },
     graticuleStep: [10, 10],
     countries: ['Australia'],
-    spawnArea: box(-10.2, -6, 8.2, 8.4),
+    spawnArea: box(-10.2, -6, 8.2, 8.28),
     airports: [CITIES.aliceSprings, CITIES.brokenHill, CITIES.chartersTowers],
     carrier: { home: [-28, -10], anchor: [-2.8, -5.4] },
     picture: {

@@ -13,8 +13,8 @@ namespace velarion::looks {
 inline constexpr float uiUnitsPerWorldUnit = 36;
 
 inline constexpr float airportSize = 1.06f;
-/// With the pale rim that keeps it readable over a track.
-inline constexpr float goodSize = 0.45f;
+/// With the pale rim that keeps it readable over a track. The art is drawn on a grid of 20 by 20 pixels.
+inline constexpr float goodSize = 20 / uiUnitsPerWorldUnit;
 inline constexpr float trackWidth = 0.22f;
 /// At scale 1. A plane is half that on the ground, and about 0.7 of it in the air.
 inline constexpr float planeSize = 1.7f;

@@ -66,7 +66,7 @@ void addCanvas(Object& airport) {
 
 void addGoods(Object& airport, Shape shape) {
     auto& goods = airport.add<letiskoPassengerSpawn>(shape);
-    goods.PassengerHolder = airport.addChild("PassengerHolder", {0.95f, -0.62f}).setLayer(layer::goods);
+    goods.PassengerHolder = airport.addChild("PassengerHolder", {0.95f, -0.53f}).setLayer(layer::goods);
     for (const Shape destination : allShapes) {
         goods.goodTemplates[destination] = [destination](Scene& scene) -> Object& {
             return good(scene, destination);

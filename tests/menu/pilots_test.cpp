@@ -53,6 +53,18 @@ TEST_F(Pilots, EachCardOpensAtItsThresholdAndOnlyThenCanBeSelected) {
     }
 }
 
+TEST_F(Pilots, ThePlayerCanGoBackToTheFirstPilot) {
+    openMenu({.rate = true, .profil = 2});
+    Data expected = stored();
+    control<ProfileBtnActivation>().cards.at(2)->zistiBonus();
+    go({"profileBtn", "btn_0"});
+    expected.profil = 0;
+    EXPECT_EQ(stored(), expected);
+    EXPECT_EQ(homePortrait(), "pilots/0");
+    EXPECT_EQ(colourOf(0), selected);
+    EXPECT_EQ(colourOf(2), selectable);
+}
+
 TEST_F(Pilots, TheStoredPilotIsShownEvenIfLockedAndAnUnknownOneIsIgnored) {
     openMenu({.profil = 6});
     EXPECT_EQ(colourOf(6), selected);

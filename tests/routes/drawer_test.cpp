@@ -70,6 +70,18 @@ TEST_F(Drawing, ASecondColourLiesBesideTheFirstAndCannotDeleteIt) {
     EXPECT_THAT(host.sounds, testing::IsEmpty());
 }
 
+TEST_F(Drawing, OnlyPurpleAndOrangeStepSidewaysPastAnAirportOnTheWayDownRight) {
+    for (const RouteColour colour : allRouteColours) {
+        // The bend, at (3, 2), lies on a track, and the third airport is in the middle of the run.
+        stage({{kruh, {0, 5}}, {stvorec, {3, -2}}, {trojuholnik, {3, 0}}});
+        drawRoute(colour == cervena ? zlta : cervena, {0, 2});
+        drawRoute(colour, {0, 1});
+        const Vec2 bend = airport(0).ownTrack(oddChild(colour)).line.points[2];
+        const Vec2 expected = colour == fialova || colour == orandzova ? Vec2(3.4f, 2) : Vec2(3, 2.4f);
+        EXPECT_LT(glm::distance(bend, expected), 1e-5f) << routeInfo[colour].word;
+    }
+}
+
 TEST_F(Drawing, AControlTakesThePressButNotTheReleaseOfADrag) {
     drawRoute(cervena, {0, 1});
     const Vec2 onTrack = airport(0).ownTrack(oddChild(cervena)).line.points[3];

@@ -75,6 +75,17 @@ TEST_F(Adverts, TheServiceIsAskedForABannerInTheMarketAndForAnAdvertOnlyWhenOneI
     EXPECT_THAT(adverts.calls, ElementsAre("rewarded"));
 }
 
+TEST_F(Adverts, AskingForAFullScreenAdvertOnlyReadsTheLevelAgain) {
+    openMenu();
+    adverts.takeCalls();
+    store({.niePrvahra = true, .adsCounter = 4});
+    step();
+    scene().named("Adverts").get<AdsManager>().ShowInterstitial();
+    EXPECT_THAT(adverts.calls, IsEmpty());
+    adverts.send(AdvertKind::rewarded, rewardEarned);
+    EXPECT_EQ(stored().money, 90);
+}
+
 TEST_F(Adverts, ThePanelTellsBothRewardsAndPutsTheDecorationAway) {
     openMenu({.adsCounter = 10});
     const Object& plane = *scene().named("Adverts").get<AdsManager>().decoration.lietadlo3;

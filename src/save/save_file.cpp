@@ -42,7 +42,7 @@ void SaveFile::writeInBackground(const Data& data) {
 }
 
 void SaveFile::remove() {
-    refresh();
+    refresh();  // Or a write under way would bring the file back.
     std::filesystem::remove(path_);
     refresh();
 }

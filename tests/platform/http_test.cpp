@@ -22,10 +22,13 @@ std::optional<std::string> fetch(const std::string& address) {
 }
 
 TEST(Http, GivesTheBodyOfAGoodReplyOnly) {
+    constexpr std::string_view head =
+        "HTTP/1.1 200 Reply\r\nContent-Length: 12345\r\nConnection: close\r\n\r\n";
+    constexpr std::size_t longestBody = longestWebReply - head.size();
     const std::pair<Reply, bool> cases[] = {
         {{200, "hello"}, true},
-        {{200, std::string(longestWebReply - 100, 'x')}, true},
-        {{200, std::string(longestWebReply, 'x')}, false},
+        {{200, std::string(longestBody, 'x')}, true},
+        {{200, std::string(longestBody + 1, 'x')}, false},
         {{302, "", "Location: /elsewhere\r\n"}, false},
         {{304, ""}, false},
         {{404, "gone"}, false},

@@ -43,6 +43,10 @@ protected:
     std::ptrdiff_t filesInFolder() const {
         return std::distance(fs::directory_iterator(dataFolder.path()), {});
     }
+    /// Plays on for as long as the disk may need.
+    bool eventually(const std::function<bool()>& condition) {
+        return stepUntil([&] { return ::usleep(1000), condition(); }, 10'000);
+    }
 
     const fs::path file = dataFolder.path() / "data.cry";
     Ref<_data_posielane_do_data> copy;
@@ -157,12 +161,14 @@ TEST_F(SaveFileTest, OnlyABetterRunReplacesItsMapsBestResult) {
     copy->map = Map::USA;
     step();
     EXPECT_EQ(savedData(), before);
+    EXPECT_EQ(stored(), before);
 
     run = {11, 8};
     step();
     run.day = 9;
     step();
     EXPECT_EQ(savedData(), (Data{.BSUSA = 11, .BSUSADays = 8}));
+    EXPECT_TRUE(eventually([&] { return stored() == Data{.BSUSA = 11, .BSUSADays = 8}; }));
 }
 
 class BestResult : public SaveFileTest {
@@ -175,10 +181,6 @@ protected:
     void deliver() {
         ++run.delivered;
         step();
-    }
-    /// Plays on for as long as the disk may need.
-    bool eventually(const std::function<bool()>& condition) {
-        return stepUntil([&] { return ::usleep(1000), condition(); }, 10'000);
     }
 
     _data_posielane_do_data::RunResult run{0, 0};
